@@ -1,0 +1,106 @@
+#pragma once
+// The converter's layer over the platform: console, file system and clock.
+
+#include <cstdint>
+#include <cstdio>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "FreeFormat.h"
+
+// Console output as free-form records: a record begins with one blank and holds its items in
+// order. Adjacent items are joined directly, except that a number is kept apart from its
+// neighbours by one blank where neither side already has one.
+class Record {
+public:
+    Record() : text_(" ") {}
+    Record& operator<<(std::string_view item);
+    Record& operator<<(const char* item) { return *this << std::string_view(item); }
+    Record& operator<<(std::int64_t number);
+    Record& operator<<(int number) { return *this << static_cast<std::int64_t>(number); }
+    const std::string& Text() const { return text_; }
+
+private:
+    std::string text_;
+    bool empty_ = true;
+    bool lastWasNumber_ = false;
+};
+
+class Console {
+public:
+    Console(std::istream& in, std::ostream& out) : in_(in), out_(out), answers_(in) {}
+
+    void Write(const Record& record);
+    void WriteEmpty();            // an empty record: a line with no items
+    void WriteRaw(std::string_view text);  // a line exactly as given (stop texts)
+    void Flush();
+
+    // The console's answer lines, for free-format reads that go on over empty lines.
+    RecordSource& Answers() { return answers_; }
+
+private:
+    class AnswerLines : public RecordSource {
+    public:
+        explicit AnswerLines(std::istream& in) : in_(in) {}
+        bool NextRecord(std::string_view& record) override;
+        long RecordNumber() const override { return number_; }
+
+    private:
+        std::istream& in_;
+        std::string line_;
+        long number_ = 0;
+    };
+
+    std::istream& in_;
+    std::ostream& out_;
+    AnswerLines answers_;
+};
+
+// File names as the system writes them are relative to the working folder, may carry trailing
+// blanks from their fixed-width fields, and use "\" as the folder separator ("..\" is the folder
+// above). This gives the name to open.
+std::string HostPath(std::string_view name);
+
+bool FileExists(std::string_view name);
+
+// The largest level grid the machine can hold, in bytes.
+std::uint64_t GridMemoryLimit();
+
+// A text file written line by line with CR LF endings through one large buffer. Any failure to
+// write it completely raises the fatal output error naming the file.
+class OutputFile {
+public:
+    OutputFile() = default;
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Creates or replaces the file; false with OpenStatus() (an errno value) on failure.
+    bool Open(std::string_view name);
+    bool IsOpen() const { return file_ != nullptr; }
+    int OpenStatus() const { return openStatus_; }
+
+    // The buffer of the line under construction; WriteLine ends it with CR LF.
+    std::string& Line() { return line_; }
+    void EndLine();
+    void WriteLine(std::string_view text);
+    void Close();
+
+private:
+    void FlushBuffer();
+    [[noreturn]] void FailWrite(int error);
+
+    std::FILE* file_ = nullptr;
+    std::string name_;
+    std::string buffer_;
+    std::string line_;
+    int openStatus_ = 0;
+};
+
+// The local date as yyyymmdd and time as hhmmss.sss.
+struct ClockReading {
+    std::string date;
+    std::string time;
+};
+ClockReading ReadClock();

@@ -1,0 +1,98 @@
+#include "RunDriver.h"
+
+#include <string>
+
+#include "Banner.h"
+#include "Fatal.h"
+#include "WorkData.h"
+
+void RunData::Log(const Record& record) {
+    if (runLog.IsOpen()) runLog.WriteLine(record.Text());
+}
+
+void RunData::Log(std::string_view rawLine) {
+    if (runLog.IsOpen()) runLog.WriteLine(rawLine);
+}
+
+void RunData::LogAndShow(const Record& record) {
+    Log(record);
+    console.Write(record);
+}
+
+namespace {
+
+// Years are written with four digits in table names and headers.
+constexpr std::int32_t kFirstYear = 1000;
+constexpr std::int32_t kLastYear = 9999;
+
+// One answer: the first value of the next answer line that holds one.
+std::int32_t AskYear(Console& console, std::string_view prompt) {
+    console.Flush();
+    std::int32_t year = 0;
+    FreeFormatReader answer(console.Answers());
+    if (!answer.Read(year)) {
+        if (answer.Error() == FreeFormatError::endOfData)
+            RaiseInputError("The console input ended before an answer to \"" + std::string(prompt) + "\" was given");
+        RaiseInputError("Input conversion error in the answer to \"" + std::string(prompt) + "\" (console input line " +
+                        std::to_string(answer.ErrorRecord()) + "): " + answer.DescribeError());
+    }
+    if (year < kFirstYear || year > kLastYear)
+        RaiseInputError("The answer " + std::to_string(year) + " to \"" + std::string(prompt) +
+                        "\" is not a year from 1000 to 9999");
+    return year;
+}
+
+void SetFixedHeaderValues(FixedHeaderValues& header) {
+    header.writtenBy = "Tebrin.exe";
+    header.sourceFile = "level_data";
+    header.name = "level";
+    header.projection = "LATLONG   ";
+    header.ellipsoid = "WGS84";
+    header.startTime = "00:00:00.00";  // cut to its first ten characters
+    header.attributeUnits = 1.0f;
+}
+
+void FillColumnMetadata(RunData& run) {
+    for (int k = 1; k <= run.stationCount; ++k) {
+        run.columnunits[k - 1] = "        m";
+        run.columntype[k - 1] = "       float";
+    }
+}
+
+}  // namespace
+
+void RunConverter(std::istream& in, std::ostream& out) {
+    Console console(in, out);
+    RunData run(console);
+
+    if (!run.runLog.Open("Tebrin_info.txt"))
+        console.Write(Record() << "Warning: Tebrin_info.txt cannot be created; the run goes on without a run log");
+
+    ShowBanner(console);
+
+    static constexpr std::string_view kFirstPrompt = "What year would you like to start with yyyy?";
+    static constexpr std::string_view kLastPrompt = "enter the last year";
+    console.Write(Record() << kFirstPrompt);
+    console.WriteEmpty();
+    run.start_year = AskYear(console, kFirstPrompt);
+    console.WriteEmpty();
+    console.Write(Record() << kLastPrompt);
+    console.WriteEmpty();
+    run.end_year = AskYear(console, kLastPrompt);
+
+    run.yearCount = run.end_year - run.start_year + 1;
+    SetFixedHeaderValues(run.header);
+
+    console.Write(Record() << "Run in the \\level folder");
+    console.WriteEmpty();
+
+    ReadStationList(run);
+    CreateLevelGrid(run, GridMemoryLimit());
+    FillColumnMetadata(run);
+    ReadHistoricalFiles(run);
+    ReadProvisionalFiles(run);
+    CountRecords(run);
+    WriteYearlyTables(run);
+    WriteStationReports(run);
+    run.runLog.Close();
+}

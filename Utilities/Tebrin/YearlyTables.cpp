@@ -1,0 +1,125 @@
+// The yearly level tables: one EnSim tb0 table per year in the folder above, with a fixed header,
+// one column per station and one row per day of the year.
+
+#include <string>
+
+#include "Fatal.h"
+#include "FieldWriter.h"
+#include "WorkData.h"
+
+namespace {
+
+// Column names are the identifiers when the first one begins with one of these prefixes.
+bool IdentifiersNameColumns(const RunData& run) {
+    if (run.stationCount == 0) return true;
+    const std::string_view prefix = run.stations[0].idsta.view().substr(0, 2);
+    for (const char* p : {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10"})
+        if (prefix == p) return true;
+    return false;
+}
+
+void WriteHeader(RunData& run, OutputFile& table, std::string_view startDate) {
+    const FixedHeaderValues& h = run.header;
+    const std::string comment = "#" + std::string(39, ' ');
+    table.WriteLine(std::string(40, '#'));
+    table.WriteLine(":FileType tb0  ASCII  EnSim 1.0         ");
+    table.WriteLine(comment);
+    table.WriteLine("# DataType               Time Series    ");
+    table.WriteLine(comment);
+    table.WriteLine(":Application             EnSimHydrologic");
+    table.WriteLine(":Version                 2.1.23         ");
+    table.WriteLine(":WrittenBy          " + h.writtenBy.str());
+
+    const ClockReading clock = ReadClock();
+    const std::string& cday = clock.date;
+    table.WriteLine(":CreationDate       " + cday.substr(0, 4) + "-" + cday.substr(4, 2) + "-" + cday.substr(6, 2) + "  " +
+                    clock.time.substr(0, 2) + ":" + clock.time.substr(2, 2));
+    table.WriteLine(comment);
+    table.WriteLine("#" + std::string(39, '-'));
+
+    std::string& line = table.Line();
+    line = ":SourceFile         ";
+    PutText(line, h.sourceFile.view(), 40);
+    table.EndLine();
+    table.WriteLine(comment);
+    table.WriteLine(":Name               " + h.name.str());
+    table.WriteLine(comment);
+    table.WriteLine(":Projection         " + h.projection.str());
+    table.WriteLine(":Ellipsoid          " + h.ellipsoid.str());
+    table.WriteLine(comment);
+    table.WriteLine(":StartDate          " + std::string(startDate));
+    table.WriteLine(":StartTime          " + h.startTime.str());
+    table.WriteLine(comment);
+    line = ":AttributeUnits     ";
+    PutFixed(line, h.attributeUnits, 16, 7);
+    table.EndLine();
+    table.WriteLine(":DeltaT               24                ");
+    table.WriteLine(":RoutingDeltaT         1                ");
+    table.WriteLine(comment);
+    table.WriteLine(":ColumnMetaData" + std::string(25, ' '));
+
+    const bool byIdentifier = IdentifiersNameColumns(run);
+    line = "   :ColumnUnits     ";
+    for (int k = 1; k <= run.stationCount; ++k) line += run.columnunits[k - 1].view();
+    table.EndLine();
+    line = "   :ColumnType      ";
+    for (int k = 1; k <= run.stationCount; ++k) line += run.columntype[k - 1].view();
+    table.EndLine();
+    line = "   :ColumnName      ";
+    for (int k = 1; k <= run.stationCount; ++k)
+        PutText(line, byIdentifier ? run.stations[k - 1].idsta.view() : run.idsta_w[k - 1].view(), 12);
+    table.EndLine();
+    line = "   :ColumnLocationX ";
+    for (int k = 1; k <= run.stationCount; ++k) PutFixed(line, run.stations[k - 1].xsta, 12, 4);
+    table.EndLine();
+    line = "   :ColumnLocationY ";
+    for (int k = 1; k <= run.stationCount; ++k) PutFixed(line, run.stations[k - 1].ysta, 12, 4);
+    table.EndLine();
+    table.WriteLine(":EndColumnMetaData" + std::string(22, ' '));
+    table.WriteLine(":endHeader" + std::string(30, ' '));
+}
+
+void WriteDataRows(RunData& run, OutputFile& table, int year, int iy) {
+    const int days = year % 4 == 0 ? 366 : 365;
+    const std::string margin(20, ' ');
+    for (int d = 1; d <= days; ++d) {
+        std::string& line = table.Line();
+        line = margin;
+        const float* levels = run.stationCount > 0 ? &run.outarray[run.Cell(iy, d, 1)] : nullptr;
+        for (int k = 0; k < run.stationCount; ++k) PutFixed(line, levels[k], 12, 3);
+        table.EndLine();
+    }
+}
+
+}  // namespace
+
+void WriteYearlyTables(RunData& run) {
+    // The second list of column names holds the identifiers: a table's columns always carry the
+    // names the stations are known by.
+    for (int k = 1; k <= run.stationCount; ++k) run.idsta_w[k - 1] = run.stations[k - 1].idsta;
+
+    FixedText<60>& tableName = run.fln[kTableChannel - 1];
+    for (int year = run.start_year; year <= run.end_year; ++year) {
+        const int iy = year - run.start_year + 1;
+        std::string yearText;
+        PutInteger(yearText, year, 4);
+        tableName = "..\\" + yearText + "0101_lvl.tb0";
+        run.line = yearText + "/01/01";
+        const std::string startDate(run.line.view().substr(0, 10));
+
+        OutputFile table;
+        if (!table.Open(tableName.view())) {
+            run.console.Write(Record() << "Error opening " << tableName.view() << " on unit=" << kTableChannel);
+            run.console.Write(Record() << "ios = " << table.OpenStatus());
+            run.console.WriteEmpty();
+            RaiseStop("in write_r2c @ 83");
+        }
+        run.console.WriteEmpty();
+        run.console.Write(Record() << "Opened unit=" << kTableChannel << " filename=" << tableName.view().substr(0, 30));
+        WriteHeader(run, table, startDate);
+        WriteDataRows(run, table, year, iy);
+        table.Close();
+        run.console.Write(Record() << "fn=" << kTableChannel);
+        run.LogAndShow(Record() << "Closed unit " << kTableChannel << " Filename=  " << tableName.view().substr(0, 30));
+    }
+}
