@@ -32,7 +32,16 @@ std::string Quoted(const fs::path& path) {
 
 }  // namespace
 
-ConverterRun RunConverterOn(const fs::path& levelSource, const std::string& answers, const std::string& name) {
+fs::path MakeLevelFolder(const std::string& name, const std::map<std::string, std::string>& files) {
+    const fs::path folder = fs::path(::testing::TempDir()) / "tebrin_inputs" / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& [file, content] : files) WriteFile(folder / file, content);
+    return folder;
+}
+
+ConverterRun RunConverterOn(const fs::path& levelSource, const std::string& answers, const std::string& name,
+                            const std::function<void(const fs::path& root)>& prepare) {
     const fs::path scratch = fs::path(::testing::TempDir()) / "tebrin_runs" / name;
     fs::remove_all(scratch);
     ConverterRun run;
@@ -44,6 +53,8 @@ ConverterRun RunConverterOn(const fs::path& levelSource, const std::string& answ
         fs::copy(levelSource, run.level, fs::copy_options::recursive);
     else
         fs::create_directories(run.level);
+
+    if (prepare) prepare(run.root);
 
     const fs::path answersFile = scratch / "io" / "answers.txt";
     const fs::path consoleFile = scratch / "io" / "console.txt";

@@ -2,6 +2,8 @@
 // Runs the built converter on a copy of a level folder and compares what it wrote.
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -18,7 +20,12 @@ struct ConverterRun {
 
 // Copies `levelSource` into a fresh scratch folder `<name>/run/level`, runs the converter there
 // with `answers` on its standard input, and returns what it printed and its exit status.
-ConverterRun RunConverterOn(const fs::path& levelSource, const std::string& answers, const std::string& name);
+// `prepare`, when given, runs on the root folder before the converter starts.
+ConverterRun RunConverterOn(const fs::path& levelSource, const std::string& answers, const std::string& name,
+                            const std::function<void(const fs::path& root)>& prepare = {});
+
+// Writes a level folder of the given files (name -> content) into the scratch area.
+fs::path MakeLevelFolder(const std::string& name, const std::map<std::string, std::string>& files);
 
 std::string ReadFile(const fs::path& path);
 
