@@ -1,5 +1,6 @@
 #pragma once
-// The EnSim header library: records, keyword parsers and the text utilities they build on.
+// The EnSim header library: records, keyword parsers, frame lines, column metadata, data-section
+// navigation and event files, with the text utilities they build on.
 // A reader program includes this one header.
 
 #include "EF_ParseUtilities.h"
@@ -8,3 +9,7 @@
 #include "EF_CommonKeywords.h"
 #include "EF_GridHeaders.h"
 #include "EF_TableHeaders.h"
+#include "EF_Frames.h"
+#include "EF_ColumnMetaData.h"
+#include "EF_DataSection.h"
+#include "EF_Events.h"
