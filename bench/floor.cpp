@@ -189,10 +189,10 @@ int main(int argc, char** argv) {
         for (std::size_t k = 0; k < n; ++k) w.Line(text, width);
         w.Close();
     }
-    // One line per opened station file, per closed provisional file and per table (about 48 bytes).
+    // One line per opened station file, per closed provisional file and per table (about 59 bytes).
     w.Open(out + "/Tebrin_info.txt");
     for (std::uint64_t i = 0; i < opened + 2 * provisional + static_cast<std::uint64_t>(yearCount); ++i)
-        w.Line(text, 46);
+        w.Line(text, 57);
     w.Close();
 
     std::printf("stations=%zu provisional=%llu in_files=%llu in_lines=%llu in_bytes=%llu table_bytes=%llu "
