@@ -1,6 +1,7 @@
 #include "FieldWriter.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -28,38 +29,40 @@ void PutFixed(std::string& out, float value, int width, int decimals) {
         return;
     }
     // A float has 24 significant bits and 10^decimals at most 30 more, so the product is exact in
-    // a double; rounding it to an integer in the default mode rounds ties to even.
-    const double scaled = std::nearbyint(std::fabs(static_cast<double>(value)) * kPowersOfTen[decimals]);
-    if (scaled >= 1e18) {
+    // a double. Adding and taking away 2^52 rounds it to an integer, ties to even, in the default
+    // rounding mode.
+    const double scaledExact = std::fabs(static_cast<double>(value)) * kPowersOfTen[decimals];
+    if (scaledExact >= 1e18) {
         PutAsterisks(out, width);
         return;
     }
-    const auto magnitude = static_cast<std::uint64_t>(scaled);
+    constexpr double kRoundingBias = 4503599627370496.0;  // 2^52: doubles from here on are integers
+    const double rounded = scaledExact < kRoundingBias ? (scaledExact + kRoundingBias) - kRoundingBias : scaledExact;
+    auto magnitude = static_cast<std::uint64_t>(rounded);
 
+    // Digits from the right: the decimals, the point, at least one integer digit, the sign.
     char buffer[32];
-    char* end = buffer + sizeof buffer;
+    char* const end = buffer + sizeof buffer;
     char* p = end;
-    if (decimals > 0) {
-        // The fraction digits, then the point, then at least one integer digit.
-        p = WriteDigits(end, magnitude, decimals + 1);
-        const int integerDigits = static_cast<int>(end - p) - decimals;
-        char* point = p + integerDigits;
-        for (char* q = p; q < point; ++q) q[-1] = q[0];
-        point[-1] = '.';
-        --p;
-    } else {
-        *--p = '.';
-        p = WriteDigits(p, magnitude, 1);
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
     }
+    *--p = '.';
+    do {
+        *--p = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
     if (std::signbit(value)) *--p = '-';
 
-    const int length = static_cast<int>(end - p);
+    const auto length = static_cast<int>(end - p);
     if (length > width) {
         PutAsterisks(out, width);
         return;
     }
-    out.append(static_cast<std::size_t>(width - length), ' ');
-    out.append(p, static_cast<std::size_t>(length));
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(width), ' ');
+    std::memcpy(&out[at + static_cast<std::size_t>(width - length)], p, static_cast<std::size_t>(length));
 }
 
 void PutInteger(std::string& out, std::int64_t value, int width) {

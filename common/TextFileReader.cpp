@@ -24,7 +24,8 @@ bool TextFileReader::Open(const std::string& path) {
         return false;
     }
     file_ = f;
-    buffer_.resize(kChunk);
+    // A reader opened again keeps its buffer: no fresh memory per file.
+    if (buffer_.size() < kChunk) buffer_.resize(kChunk);
     begin_ = end_ = 0;
     eof_ = false;
     lineNumber_ = 0;

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
+#include "DataLineFastPath.h"
 #include "Fatal.h"
 #include "FieldWriter.h"
 #include "TextFileReader.h"
@@ -18,6 +20,12 @@ enum class Pass { historical, provisional };
 
 // Only the first 512 characters of a data line are read.
 constexpr std::size_t kLineWidth = 512;
+// The plain-line reader can be left out of a build, so that tests can compare both readers.
+#ifdef TEBRIN_GENERAL_READER_ONLY
+constexpr bool kUseFastPath = false;
+#else
+constexpr bool kUseFastPath = true;
+#endif
 // A provisional level only fills a day whose level is below this.
 constexpr float kProvisionalBelow = 10.0f;
 
@@ -48,39 +56,67 @@ void LogProvisionalError(RunData& run) {
     run.Log(line);
 }
 
+// The line as the general reader sees it: its first 512 characters with the date separator turned
+// into commas, blank-padded as far as the identifier compare looks.
+class CleanedLine {
+public:
+    std::string_view Clean(std::string_view record, char separator, std::size_t idWidth) {
+        const std::size_t n = std::min(record.size(), kLineWidth);
+        for (std::size_t i = 0; i < n; ++i) chr_[i] = record[i] == separator ? ',' : record[i];
+        for (std::size_t i = n; i < idWidth; ++i) chr_[i] = ' ';
+        return std::string_view(chr_.data(), std::max(n, idWidth));
+    }
+
+private:
+    std::array<char, kLineWidth> chr_;
+};
+
+// Reads the values of a cleaned data line with the general reader. False when a provisional line
+// fails to convert (reported); a historical line that fails ends the run.
+bool ReadGeneralDataLine(RunData& run, int k, std::string_view line, Pass pass, long lineNumber) {
+    DataLineValues& v = run.current;
+    FixedText<20> scratch;
+    FreeFormatReader values(line);
+    if (pass == Pass::historical) {
+        if (!values.ReadAll(v.line_id, scratch, v.year, v.month, v.day, v.level))
+            RaiseReadError(run.fln[k - 1].trimmed(), lineNumber, values, "");
+        return true;
+    }
+    if (values.ReadAll(v.line_id, v.year, v.month, v.day, v.level)) return true;
+    // Reported, and nothing is stored: the date may be half from an earlier line.
+    LogProvisionalError(run);
+    return false;
+}
+
 // Reads the data lines of station k's open file (its first line already skipped) into the grid.
 void ReadStationFile(RunData& run, int k, TextFileReader& file, Pass pass) {
     DataLineValues& v = run.current;
     const char separator = pass == Pass::historical ? '/' : '-';
     const std::string_view idsta = run.stations[k - 1].idsta.view();
-    std::array<char, kLineWidth> chr;
-    chr.fill(' ');
-    std::size_t length = 0;
-    FixedText<20> scratch;
+    // A plain identifier holds neither separator nor blank, so the raw line begins with it
+    // exactly when the cleaned line does, and plain lines can skip the cleaning.
+    const bool plainIdentifier = kUseFastPath && IsPlainIdentifier(idsta);
+    CleanedLine cleaned;
 
     while (!file.AtEnd() && !IsBlankId(v.line_id)) {
         v.level = kNoValue;
         std::string_view record;
-        if (file.NextRecord(record)) {
-            const std::size_t n = std::min(record.size(), kLineWidth);
-            for (std::size_t i = 0; i < n; ++i) chr[i] = record[i] == separator ? ',' : record[i];
-            // Blank-pad what the identifier compare can see of a short line.
-            if (n < idsta.size()) std::fill(chr.begin() + static_cast<std::ptrdiff_t>(n), chr.begin() + static_cast<std::ptrdiff_t>(idsta.size()), ' ');
-            length = std::max(n, idsta.size());
-        } else {
-            LogReadProblem(run, k, file);  // and go on with what the line buffer holds
-        }
-        if (std::memcmp(chr.data(), idsta.data(), idsta.size()) != 0) continue;
-
-        const std::string_view line(chr.data(), length);
-        FreeFormatReader values(line);
-        if (pass == Pass::historical) {
-            if (!values.ReadAll(v.line_id, scratch, v.year, v.month, v.day, v.level))
-                RaiseReadError(run.fln[k - 1].trimmed(), file.RecordNumber(), values, "");
-        } else if (!values.ReadAll(v.line_id, v.year, v.month, v.day, v.level)) {
-            // Reported, and nothing is stored: the date may be half from an earlier line.
-            LogProvisionalError(run);
+        if (!file.NextRecord(record)) {
+            // The reader stops at a failed read: the line before it has been stored already.
+            LogReadProblem(run, k, file);
             continue;
+        }
+        record = record.substr(0, std::min(record.size(), kLineWidth));
+
+        bool read = false;
+        if (plainIdentifier) {
+            if (record.size() < idsta.size() || std::memcmp(record.data(), idsta.data(), idsta.size()) != 0) continue;
+            read = ReadPlainDataLine(record, idsta, separator, pass == Pass::historical, v);
+        }
+        if (!read) {
+            const std::string_view line = cleaned.Clean(record, separator, idsta.size());
+            if (std::memcmp(line.data(), idsta.data(), idsta.size()) != 0) continue;
+            if (!ReadGeneralDataLine(run, k, line, pass, file.RecordNumber())) continue;
         }
 
         if (v.year < run.start_year || v.year > run.end_year) continue;
@@ -114,8 +150,8 @@ void ReadHistoricalFiles(RunData& run) {
     for (int k = 1; k <= run.stationCount; ++k)
         run.fln[k - 1] = std::string(run.stations[k - 1].idsta.view()) + "_Daily_Level_ts.csv";
 
+    TextFileReader file;  // one reader, and one buffer, for every file
     for (int k = 1; k <= run.stationCount; ++k) {
-        TextFileReader file;
         if (!file.Open(HostPath(run.fln[k - 1].view()))) {
             run.console.Write(Record() << "Error opening " << run.fln[k - 1].view());
             continue;
@@ -124,16 +160,17 @@ void ReadHistoricalFiles(RunData& run) {
         std::string_view firstLine;
         file.NextRecord(firstLine);
         ReadStationFile(run, k, file, Pass::historical);
+        file.Close();
     }
     run.console.Write(Record() << "ng =" << run.stationCount);
     run.console.Write(Record() << "is this ok?");
 }
 
 void ReadProvisionalFiles(RunData& run) {
+    TextFileReader file;
     for (int k = 1; k <= run.stationCount; ++k) {
         run.fln[k - 1] = "Level_" + std::string(run.staid[k - 1].view()) + ".csv";
         run.console.Write(Record() << k << run.fln[k - 1].view());
-        TextFileReader file;
         if (!file.Open(HostPath(run.fln[k - 1].view()))) {
             run.console.Write(Record() << "Error opening " << run.fln[k - 1].view());
             continue;
@@ -153,11 +190,16 @@ void ReadProvisionalFiles(RunData& run) {
 }
 
 void CountRecords(RunData& run) {
-    for (int k = 1; k <= run.stationCount; ++k) {
-        for (int iy = 1; iy <= run.yearCount; ++iy) {
-            std::int32_t count = 0;
-            for (int d = 1; d <= 365; ++d)
-                if (run.outarray[run.Cell(iy, d, k)] >= 0.0f) ++count;
+    // Day by day over all stations at once: the grid holds the stations of a day side by side.
+    std::vector<std::int32_t> counts(static_cast<std::size_t>(run.stationCount));
+    for (int iy = 1; iy <= run.yearCount; ++iy) {
+        std::fill(counts.begin(), counts.end(), 0);
+        for (int d = 1; d <= 365; ++d) {
+            const float* day = run.outarray.data() + run.Cell(iy, d, 1);
+            for (std::size_t k = 0; k < counts.size(); ++k) counts[k] += day[k] >= 0.0f ? 1 : 0;
+        }
+        for (int k = 1; k <= run.stationCount; ++k) {
+            const std::int32_t count = counts[static_cast<std::size_t>(k - 1)];
             const std::size_t at = run.YearOfStation(iy, k);
             run.station_n[at] = count;
             run.sta_data_flg[at] = count >= 365 ? 'y' : count > 0 ? 'p' : 'n';

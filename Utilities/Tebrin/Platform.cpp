@@ -93,14 +93,12 @@ bool OutputFile::Open(std::string_view name) {
 }
 
 void OutputFile::EndLine() {
-    line_ += "\r\n";
-    buffer_ += line_;
-    line_.clear();
+    buffer_ += "\r\n";
     if (buffer_.size() >= kOutputBuffer) FlushBuffer();
 }
 
 void OutputFile::WriteLine(std::string_view text) {
-    line_.assign(text);
+    buffer_ += text;
     EndLine();
 }
 

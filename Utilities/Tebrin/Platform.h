@@ -81,8 +81,9 @@ public:
     bool IsOpen() const { return file_ != nullptr; }
     int OpenStatus() const { return openStatus_; }
 
-    // The buffer of the line under construction; WriteLine ends it with CR LF.
-    std::string& Line() { return line_; }
+    // The file's output buffer: append the fields of a line to it, then end the line with EndLine.
+    std::string& Line() { return buffer_; }
+    // Ends the line with CR LF.
     void EndLine();
     void WriteLine(std::string_view text);
     void Close();
@@ -94,7 +95,6 @@ private:
     std::FILE* file_ = nullptr;
     std::string name_;
     std::string buffer_;
-    std::string line_;
     int openStatus_ = 0;
 };
 

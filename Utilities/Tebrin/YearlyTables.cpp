@@ -38,7 +38,7 @@ void WriteHeader(RunData& run, OutputFile& table, std::string_view startDate) {
     table.WriteLine("#" + std::string(39, '-'));
 
     std::string& line = table.Line();
-    line = ":SourceFile         ";
+    line += ":SourceFile         ";
     PutText(line, h.sourceFile.view(), 40);
     table.EndLine();
     table.WriteLine(comment);
@@ -50,7 +50,7 @@ void WriteHeader(RunData& run, OutputFile& table, std::string_view startDate) {
     table.WriteLine(":StartDate          " + std::string(startDate));
     table.WriteLine(":StartTime          " + h.startTime.str());
     table.WriteLine(comment);
-    line = ":AttributeUnits     ";
+    line += ":AttributeUnits     ";
     PutFixed(line, h.attributeUnits, 16, 7);
     table.EndLine();
     table.WriteLine(":DeltaT               24                ");
@@ -59,20 +59,20 @@ void WriteHeader(RunData& run, OutputFile& table, std::string_view startDate) {
     table.WriteLine(":ColumnMetaData" + std::string(25, ' '));
 
     const bool byIdentifier = IdentifiersNameColumns(run);
-    line = "   :ColumnUnits     ";
+    line += "   :ColumnUnits     ";
     for (int k = 1; k <= run.stationCount; ++k) line += run.columnunits[k - 1].view();
     table.EndLine();
-    line = "   :ColumnType      ";
+    line += "   :ColumnType      ";
     for (int k = 1; k <= run.stationCount; ++k) line += run.columntype[k - 1].view();
     table.EndLine();
-    line = "   :ColumnName      ";
+    line += "   :ColumnName      ";
     for (int k = 1; k <= run.stationCount; ++k)
         PutText(line, byIdentifier ? run.stations[k - 1].idsta.view() : run.idsta_w[k - 1].view(), 12);
     table.EndLine();
-    line = "   :ColumnLocationX ";
+    line += "   :ColumnLocationX ";
     for (int k = 1; k <= run.stationCount; ++k) PutFixed(line, run.stations[k - 1].xsta, 12, 4);
     table.EndLine();
-    line = "   :ColumnLocationY ";
+    line += "   :ColumnLocationY ";
     for (int k = 1; k <= run.stationCount; ++k) PutFixed(line, run.stations[k - 1].ysta, 12, 4);
     table.EndLine();
     table.WriteLine(":EndColumnMetaData" + std::string(22, ' '));
@@ -84,7 +84,7 @@ void WriteDataRows(RunData& run, OutputFile& table, int year, int iy) {
     const std::string margin(20, ' ');
     for (int d = 1; d <= days; ++d) {
         std::string& line = table.Line();
-        line = margin;
+        line += margin;
         const float* levels = run.stationCount > 0 ? &run.outarray[run.Cell(iy, d, 1)] : nullptr;
         for (int k = 0; k < run.stationCount; ++k) PutFixed(line, levels[k], 12, 3);
         table.EndLine();
