@@ -41,7 +41,7 @@ fs::path MakeLevelFolder(const std::string& name, const std::map<std::string, st
 }
 
 ConverterRun RunConverterOn(const fs::path& levelSource, const std::string& answers, const std::string& name,
-                            const std::function<void(const fs::path& root)>& prepare) {
+                            const std::function<void(const fs::path& root)>& prepare, const fs::path& executable) {
     const fs::path scratch = fs::path(::testing::TempDir()) / "tebrin_runs" / name;
     fs::remove_all(scratch);
     ConverterRun run;
@@ -59,7 +59,7 @@ ConverterRun RunConverterOn(const fs::path& levelSource, const std::string& answ
     const fs::path answersFile = scratch / "io" / "answers.txt";
     const fs::path consoleFile = scratch / "io" / "console.txt";
     WriteFile(answersFile, answers);
-    const std::string command = "cd " + Quoted(run.level) + " && " + Quoted(TEBRIN_EXE) + " < " + Quoted(answersFile) +
+    const std::string command = "cd " + Quoted(run.level) + " && " + Quoted(executable) + " < " + Quoted(answersFile) +
                                 " > " + Quoted(consoleFile) + " 2>&1";
     const int status = std::system(command.c_str());
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -20,9 +20,11 @@ struct ConverterRun {
 
 // Copies `levelSource` into a fresh scratch folder `<name>/run/level`, runs the converter there
 // with `answers` on its standard input, and returns what it printed and its exit status.
-// `prepare`, when given, runs on the root folder before the converter starts.
+// `prepare`, when given, runs on the root folder before the converter starts; `executable` is the
+// converter build to run.
 ConverterRun RunConverterOn(const fs::path& levelSource, const std::string& answers, const std::string& name,
-                            const std::function<void(const fs::path& root)>& prepare = {});
+                            const std::function<void(const fs::path& root)>& prepare = {},
+                            const fs::path& executable = TEBRIN_EXE);
 
 // Writes a level folder of the given files (name -> content) into the scratch area.
 fs::path MakeLevelFolder(const std::string& name, const std::map<std::string, std::string>& files);
