@@ -7,62 +7,100 @@ namespace {
 
 void PutAsterisks(std::string& out, int width) { out.append(static_cast<std::size_t>(width), '*'); }
 
-// Writes the decimal digits of `magnitude` into the end of `buffer`, returning where they start.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the decimal digits of `magnitude`, at least `minimumDigits` of them (leading zeros),
+// so that they end at `end`; returns where they start.
 char* WriteDigits(char* end, std::uint64_t magnitude, int minimumDigits) {
     char* p = end;
-    int written = 0;
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-        ++written;
-    } while (magnitude != 0 || written < minimumDigits);
+    while (magnitude >= 100) {
+        const auto pair = static_cast<std::size_t>(magnitude % 100) * 2;
+        magnitude /= 100;
+        *--p = kDigitPairs[pair + 1];
+        *--p = kDigitPairs[pair];
+    }
+    if (magnitude >= 10) {
+        const auto pair = static_cast<std::size_t>(magnitude) * 2;
+        *--p = kDigitPairs[pair + 1];
+        *--p = kDigitPairs[pair];
+    } else {
+        *--p = static_cast<char>('0' + magnitude);
+    }
+    while (end - p < minimumDigits) *--p = '0';
     return p;
 }
 
 constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr std::uint64_t kIntegerPowersOfTen[] = {1,      10,      100,      1000,      10000,
+                                                 100000, 1000000, 10000000, 100000000, 1000000000};
 
 }  // namespace
 
-void PutFixed(std::string& out, float value, int width, int decimals) {
-    if (!std::isfinite(value) || decimals < 0 || decimals > 9) {
-        PutAsterisks(out, width);
-        return;
-    }
+namespace {
+
+template <int Decimals>
+void FormatFixedWith(char* field, std::size_t width, float value) {
     // A float has 24 significant bits and 10^decimals at most 30 more, so the product is exact in
     // a double. Adding and taking away 2^52 rounds it to an integer, ties to even, in the default
     // rounding mode.
-    const double scaledExact = std::fabs(static_cast<double>(value)) * kPowersOfTen[decimals];
-    if (scaledExact >= 1e18) {
-        PutAsterisks(out, width);
+    const double scaledExact = std::fabs(static_cast<double>(value)) * kPowersOfTen[Decimals];
+    if (!(scaledExact < 1e18)) {
+        std::memset(field, '*', width);
         return;
     }
     constexpr double kRoundingBias = 4503599627370496.0;  // 2^52: doubles from here on are integers
     const double rounded = scaledExact < kRoundingBias ? (scaledExact + kRoundingBias) - kRoundingBias : scaledExact;
-    auto magnitude = static_cast<std::uint64_t>(rounded);
+    const auto magnitude = static_cast<std::uint64_t>(rounded);
+    constexpr std::uint64_t kUnit = kIntegerPowersOfTen[Decimals];
+    const std::uint64_t integerPart = magnitude / kUnit;
 
-    // Digits from the right: the decimals, the point, at least one integer digit, the sign.
-    char buffer[32];
-    char* const end = buffer + sizeof buffer;
-    char* p = end;
-    for (int i = 0; i < decimals; ++i) {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    }
-    *--p = '.';
-    do {
-        *--p = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (std::signbit(value)) *--p = '-';
-
-    const auto length = static_cast<int>(end - p);
+    std::size_t integerDigits = 1;
+    for (std::uint64_t rest = integerPart; rest >= 10; rest /= 10) ++integerDigits;
+    const bool negative = std::signbit(value);
+    const std::size_t length = (negative ? 1 : 0) + integerDigits + 1 + Decimals;
     if (length > width) {
-        PutAsterisks(out, width);
+        std::memset(field, '*', width);
         return;
     }
+    // From the right: the decimals, the point, the integer digits, the sign, the blanks.
+    char* p = field + width;
+    if constexpr (Decimals > 0) p = WriteDigits(p, magnitude % kUnit, Decimals);
+    *--p = '.';
+    p = WriteDigits(p, integerPart, 1);
+    if (negative) *--p = '-';
+    std::memset(field, ' ', static_cast<std::size_t>(p - field));
+}
+
+}  // namespace
+
+void FormatFixed(char* field, float value, int width, int decimals) {
+    const auto w = static_cast<std::size_t>(width);
+    if (!std::isfinite(value)) {
+        std::memset(field, '*', w);
+        return;
+    }
+    switch (decimals) {
+        case 0: return FormatFixedWith<0>(field, w, value);
+        case 1: return FormatFixedWith<1>(field, w, value);
+        case 2: return FormatFixedWith<2>(field, w, value);
+        case 3: return FormatFixedWith<3>(field, w, value);
+        case 4: return FormatFixedWith<4>(field, w, value);
+        case 5: return FormatFixedWith<5>(field, w, value);
+        case 6: return FormatFixedWith<6>(field, w, value);
+        case 7: return FormatFixedWith<7>(field, w, value);
+        case 8: return FormatFixedWith<8>(field, w, value);
+        case 9: return FormatFixedWith<9>(field, w, value);
+        default: std::memset(field, '*', w);
+    }
+}
+
+void PutFixed(std::string& out, float value, int width, int decimals) {
     const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(width), ' ');
-    std::memcpy(&out[at + static_cast<std::size_t>(width - length)], p, static_cast<std::size_t>(length));
+    out.resize(at + static_cast<std::size_t>(width));
+    FormatFixed(&out[at], value, width, decimals);
 }
 
 void PutInteger(std::string& out, std::int64_t value, int width) {

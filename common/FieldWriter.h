@@ -13,5 +13,7 @@
 #include <string_view>
 
 void PutFixed(std::string& out, float value, int width, int decimals);
+// The same fixed-point field written into exactly `width` characters at `field`.
+void FormatFixed(char* field, float value, int width, int decimals);
 void PutInteger(std::string& out, std::int64_t value, int width);
 void PutText(std::string& out, std::string_view text, int width);

@@ -83,6 +83,12 @@ public:
 
     // The file's output buffer: append the fields of a line to it, then end the line with EndLine.
     std::string& Line() { return buffer_; }
+    // Makes room for `n` more characters of the line and returns where they go.
+    char* Extend(std::size_t n) {
+        const std::size_t at = buffer_.size();
+        buffer_.resize(at + n);
+        return &buffer_[at];
+    }
     // Ends the line with CR LF.
     void EndLine();
     void WriteLine(std::string_view text);

@@ -1,6 +1,7 @@
 // The yearly level tables: one EnSim tb0 table per year in the folder above, with a fixed header,
 // one column per station and one row per day of the year.
 
+#include <cstring>
 #include <string>
 
 #include "Fatal.h"
@@ -8,6 +9,10 @@
 #include "WorkData.h"
 
 namespace {
+
+// A data row: 20 blanks, then one 12-character level per station.
+constexpr std::size_t kRowMargin = 20;
+constexpr int kLevelWidth = 12;
 
 // Column names are the identifiers when the first one begins with one of these prefixes.
 bool IdentifiersNameColumns(const RunData& run) {
@@ -81,12 +86,13 @@ void WriteHeader(RunData& run, OutputFile& table, std::string_view startDate) {
 
 void WriteDataRows(RunData& run, OutputFile& table, int year, int iy) {
     const int days = year % 4 == 0 ? 366 : 365;
-    const std::string margin(20, ' ');
+    const auto stations = static_cast<std::size_t>(run.stationCount);
     for (int d = 1; d <= days; ++d) {
-        std::string& line = table.Line();
-        line += margin;
-        const float* levels = run.stationCount > 0 ? &run.outarray[run.Cell(iy, d, 1)] : nullptr;
-        for (int k = 0; k < run.stationCount; ++k) PutFixed(line, levels[k], 12, 3);
+        char* row = table.Extend(kRowMargin + kLevelWidth * stations);
+        std::memset(row, ' ', kRowMargin);
+        row += kRowMargin;
+        const float* levels = stations > 0 ? &run.outarray[run.Cell(iy, d, 1)] : nullptr;
+        for (std::size_t k = 0; k < stations; ++k) FormatFixed(row + kLevelWidth * k, levels[k], kLevelWidth, 3);
         table.EndLine();
     }
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 std::string Fixed(float v, int w, int d) {
@@ -49,6 +54,33 @@ TEST(FieldWriter, IntegerAndTextFields) {
     PutText(s, "ABCDEFGHIJ", 4);
     PutText(s, "", 3);
     EXPECT_EQ("     02AB003ABCD   ", s);
+}
+
+}  // namespace
+
+namespace {
+
+// The C library prints the exact binary value rounded to nearest, ties to even: the same rule
+// ("#" keeps the point of a field without decimals).
+TEST(FieldWriter, FixedPointAgreesWithExactPrintingOverManyValues) {
+    std::uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    int compared = 0;
+    for (int i = 0; i < 300000; ++i) {
+        std::uint32_t bits = next();
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        if (i % 2 == 0) value = static_cast<float>(static_cast<int>(next() % 2000001) - 1000000) / 1000.0f;  // levels
+        if (i % 7 == 0) value = static_cast<float>(static_cast<int>(next() % 20001) - 10000) / 8.0f;  // exact ties
+        const int decimals = static_cast<int>(next() % 8);
+        char expected[400];
+        const int length = std::snprintf(expected, sizeof expected, "%#12.*f", decimals, static_cast<double>(value));
+        const std::string want = length > 12 ? std::string(12, '*') : std::string(expected);
+        ASSERT_EQ(want, Fixed(value, 12, decimals)) << "bits " << bits << " decimals " << decimals;
+        ++compared;
+    }
+    EXPECT_GT(compared, 250000);
 }
 
 }  // namespace
