@@ -139,11 +139,8 @@ void CreateLevelGrid(RunData& run, std::uint64_t memoryLimit) {
     const std::uint64_t cells = static_cast<std::uint64_t>(run.YearCountOrZero()) * kDaySlots *
                                 static_cast<std::uint64_t>(run.stationCount);
     if (cells > memoryLimit / sizeof(float)) RaiseStop("Warning: error with allocation of outarray ");
-    try {
-        run.outarray.assign(static_cast<std::size_t>(cells), kNoValue);
-    } catch (const std::bad_alloc&) {
+    if (!run.outarray.Create(static_cast<std::size_t>(cells), kNoValue))
         RaiseStop("Warning: error with allocation of outarray ");
-    }
 }
 
 void ReadHistoricalFiles(RunData& run) {

@@ -1,10 +1,13 @@
 #include "Platform.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <istream>
 #include <ostream>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -64,6 +67,30 @@ std::uint64_t GridMemoryLimit() {
     if (pages <= 0 || pageSize <= 0) return std::uint64_t{1} << 32;
     // Leave room for everything else the machine runs.
     return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 4 * 3;
+}
+
+bool FloatGrid::Create(std::size_t count, float value) {
+    Release();
+    if (count == 0) return true;
+    if (count > SIZE_MAX / sizeof(float)) return false;
+    const std::size_t bytes = count * sizeof(float);
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) return false;
+#ifdef MADV_HUGEPAGE
+    madvise(memory, bytes, MADV_HUGEPAGE);
+#endif
+    data_ = static_cast<float*>(memory);
+    size_ = count;
+    mappedBytes_ = bytes;
+    std::fill(data_, data_ + size_, value);
+    return true;
+}
+
+void FloatGrid::Release() {
+    if (data_ != nullptr) munmap(data_, mappedBytes_);
+    data_ = nullptr;
+    size_ = 0;
+    mappedBytes_ = 0;
 }
 
 namespace {

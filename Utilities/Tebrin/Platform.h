@@ -67,6 +67,34 @@ bool FileExists(std::string_view name);
 // The largest level grid the machine can hold, in bytes.
 std::uint64_t GridMemoryLimit();
 
+// A large array of floats in memory of its own, backed by huge pages where the system offers them
+// (a grid of hundreds of megabytes then costs a few hundred page faults, not a hundred thousand).
+class FloatGrid {
+public:
+    FloatGrid() = default;
+    ~FloatGrid() { Release(); }
+    FloatGrid(const FloatGrid&) = delete;
+    FloatGrid& operator=(const FloatGrid&) = delete;
+
+    // Creates `count` cells set to `value`; false when the memory cannot be had.
+    bool Create(std::size_t count, float value);
+    void Release();
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    float* data() { return data_; }
+    const float* data() const { return data_; }
+    float& operator[](std::size_t i) { return data_[i]; }
+    const float& operator[](std::size_t i) const { return data_[i]; }
+    const float* begin() const { return data_; }
+    const float* end() const { return data_ + size_; }
+
+private:
+    float* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t mappedBytes_ = 0;
+};
+
 // A text file written line by line with CR LF endings through one large buffer. Any failure to
 // write it completely raises the fatal output error naming the file.
 class OutputFile {

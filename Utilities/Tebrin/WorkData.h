@@ -73,7 +73,7 @@ struct RunData {
 
     // Levels by year index, day slot and station: the stations of one day lie side by side, so a
     // table row is one contiguous run.
-    std::vector<float> outarray;
+    FloatGrid outarray;
     std::vector<std::int32_t> station_n;  // by station, then year index
     std::vector<char> sta_data_flg;       // by station, then year index
 

@@ -105,6 +105,7 @@ void WriteYearlyTables(RunData& run) {
     for (int k = 1; k <= run.stationCount; ++k) run.idsta_w[k - 1] = run.stations[k - 1].idsta;
 
     FixedText<60>& tableName = run.fln[kTableChannel - 1];
+    OutputFile table;  // one output buffer for every table
     for (int year = run.start_year; year <= run.end_year; ++year) {
         const int iy = year - run.start_year + 1;
         std::string yearText;
@@ -113,7 +114,6 @@ void WriteYearlyTables(RunData& run) {
         run.line = yearText + "/01/01";
         const std::string startDate(run.line.view().substr(0, 10));
 
-        OutputFile table;
         if (!table.Open(tableName.view())) {
             run.console.Write(Record() << "Error opening " << tableName.view() << " on unit=" << kTableChannel);
             run.console.Write(Record() << "ios = " << table.OpenStatus());
