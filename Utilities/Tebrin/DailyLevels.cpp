@@ -3,8 +3,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -55,6 +59,8 @@ void LogProvisionalError(RunData& run) {
     PutInteger(line, v.day, 5);
     run.Log(line);
 }
+
+void StoreLevel(RunData& run, int k, const DataLineValues& v, Pass pass);
 
 // The line as the general reader sees it: its first 512 characters with the date separator turned
 // into commas, blank-padded as far as the identifier compare looks.
@@ -119,12 +125,7 @@ void ReadStationFile(RunData& run, int k, TextFileReader& file, Pass pass) {
             if (!ReadGeneralDataLine(run, k, line, pass, file.RecordNumber())) continue;
         }
 
-        if (v.year < run.start_year || v.year > run.end_year) continue;
-        const int d = DaySlot(v.year, v.month, v.day);
-        if (d == 0) continue;
-        const int iy = v.year - run.start_year + 1;
-        float& cell = run.outarray[run.Cell(iy, d, k)];
-        if (pass == Pass::historical || cell < kProvisionalBelow) cell = v.level;
+        StoreLevel(run, k, v, pass);
     }
 }
 
@@ -133,6 +134,167 @@ void ShowOpened(RunData& run, int k) {
                             << run.fln[k - 1].view().substr(0, 30));
 }
 
+
+// Stores one level of station k: a historical level whatever it is, a provisional one only where
+// the day holds less than 10.0.
+void StoreLevel(RunData& run, int k, const DataLineValues& v, Pass pass) {
+    if (v.year < run.start_year || v.year > run.end_year) return;
+    const int d = DaySlot(v.year, v.month, v.day);
+    if (d == 0) return;
+    const int iy = v.year - run.start_year + 1;
+    float& cell = run.outarray[run.Cell(iy, d, k)];
+    if (pass == Pass::historical || cell < kProvisionalBelow) cell = v.level;
+}
+
+// What a worker found in a station's historical file by reading its plain lines ahead of the
+// run. Plain lines set every value they carry, so what they store does not depend on the lines
+// of earlier stations; the first other line, and everything after it, is left to the run, which
+// reads it in turn with the values as they then stand.
+struct PlainScan {
+    bool scanned = false;  // false: the run reads the whole file itself
+    bool opened = false;
+    long resumeAt = 0;     // the first line the run reads itself (0: none)
+    bool readData = false; // a plain data line was read; `last` holds its values
+    DataLineValues last;
+};
+
+class HistoricalScanner {
+public:
+    HistoricalScanner(RunData& run, int workers)
+        : run_(run), scans_(static_cast<std::size_t>(run.stationCount)), finished_(scans_.size(), 0) {
+        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
+    }
+    ~HistoricalScanner() {
+        stop_ = true;
+        for (std::thread& t : threads_) t.join();
+    }
+    HistoricalScanner(const HistoricalScanner&) = delete;
+    HistoricalScanner& operator=(const HistoricalScanner&) = delete;
+
+    const PlainScan& WaitFor(int k) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [&] { return finished_[static_cast<std::size_t>(k - 1)] != 0; });
+        return scans_[static_cast<std::size_t>(k - 1)];
+    }
+
+private:
+    void Work() {
+        TextFileReader file;
+        for (;;) {
+            const int k = next_.fetch_add(1);
+            if (k > run_.stationCount || stop_) return;
+            PlainScan scan;
+            try {
+                scan = Scan(k, file);
+            } catch (...) {
+                scan = PlainScan{};  // the run reads this station itself
+            }
+            file.Close();
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                scans_[static_cast<std::size_t>(k - 1)] = scan;
+                finished_[static_cast<std::size_t>(k - 1)] = 1;
+            }
+            done_.notify_all();
+        }
+    }
+
+    PlainScan Scan(int k, TextFileReader& file) {
+        PlainScan scan;
+        scan.scanned = true;
+        const std::string_view idsta = run_.stations[k - 1].idsta.view();
+        scan.opened = file.Open(HostPath(run_.fln[k - 1].view()));
+        if (!scan.opened) return scan;
+        std::string_view record;
+        file.NextRecord(record);  // the first line is never data
+        if (!IsPlainIdentifier(idsta)) {
+            scan.resumeAt = file.RecordNumber() + 1;
+            return scan;
+        }
+        DataLineValues v;
+        while (!file.AtEnd()) {
+            if (stop_) {
+                scan.scanned = false;
+                return scan;
+            }
+            if (!file.NextRecord(record)) {
+                scan.resumeAt = file.RecordNumber() + 1;  // the run meets the failed read itself
+                return scan;
+            }
+            record = record.substr(0, std::min(record.size(), kLineWidth));
+            if (record.size() < idsta.size() || std::memcmp(record.data(), idsta.data(), idsta.size()) != 0) continue;
+            v.level = kNoValue;
+            if (!ReadPlainDataLine(record, idsta, '/', true, v)) {
+                scan.resumeAt = file.RecordNumber();
+                return scan;
+            }
+            scan.readData = true;
+            scan.last = v;
+            StoreLevel(run_, k, v, Pass::historical);
+        }
+        return scan;
+    }
+
+    RunData& run_;
+    std::vector<PlainScan> scans_;
+    std::vector<char> finished_;
+    std::atomic<int> next_{1};
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::condition_variable done_;
+    std::vector<std::thread> threads_;
+};
+
+// Reading ahead pays when there are several stations and more than one core.
+int ScanWorkers(const RunData& run) {
+    if (!kUseFastPath || run.stationCount < 2) return 0;
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (cores < 2) return 0;
+    return static_cast<int>(std::min(cores, 4u));
+}
+
+// Puts station k's column back to no value in every year.
+void ClearColumn(RunData& run, int k) {
+    for (int iy = 1; iy <= run.yearCount; ++iy)
+        for (int d = 1; d <= kDaySlots; ++d) run.outarray[run.Cell(iy, d, k)] = kNoValue;
+}
+
+// Reads station k's historical file in turn, taking over from what a worker read ahead.
+void ReadHistoricalFile(RunData& run, int k, TextFileReader& file, const PlainScan& scan) {
+    if (scan.scanned && !scan.opened) {
+        run.console.Write(Record() << "Error opening " << run.fln[k - 1].view());
+        return;
+    }
+    if (!file.Open(HostPath(run.fln[k - 1].view()))) {
+        run.console.Write(Record() << "Error opening " << run.fln[k - 1].view());
+        return;
+    }
+    ShowOpened(run, k);
+    std::string_view record;
+    file.NextRecord(record);
+    if (scan.scanned) {
+        if (IsBlankId(run.current.line_id)) {
+            ClearColumn(run, k);  // no line of this file is read
+            file.Close();
+            return;
+        }
+        if (scan.readData) {
+            DataLineValues& v = run.current;
+            v.line_id = scan.last.line_id;
+            v.year = scan.last.year;
+            v.month = scan.last.month;
+            v.day = scan.last.day;
+        }
+        if (scan.resumeAt == 0) {
+            file.Close();
+            return;
+        }
+        while (file.RecordNumber() + 1 < scan.resumeAt && file.NextRecord(record)) {
+        }
+    }
+    ReadStationFile(run, k, file, Pass::historical);
+    file.Close();
+}
 }  // namespace
 
 void CreateLevelGrid(RunData& run, std::uint64_t memoryLimit) {
@@ -147,17 +309,15 @@ void ReadHistoricalFiles(RunData& run) {
     for (int k = 1; k <= run.stationCount; ++k)
         run.fln[k - 1] = std::string(run.stations[k - 1].idsta.view()) + "_Daily_Level_ts.csv";
 
+    // Workers read the plain lines of the files ahead; the run takes the stations in order, so
+    // that every message and every value stands as in a reading of one file after the other.
     TextFileReader file;  // one reader, and one buffer, for every file
-    for (int k = 1; k <= run.stationCount; ++k) {
-        if (!file.Open(HostPath(run.fln[k - 1].view()))) {
-            run.console.Write(Record() << "Error opening " << run.fln[k - 1].view());
-            continue;
-        }
-        ShowOpened(run, k);
-        std::string_view firstLine;
-        file.NextRecord(firstLine);
-        ReadStationFile(run, k, file, Pass::historical);
-        file.Close();
+    const int workers = ScanWorkers(run);
+    if (workers == 0) {
+        for (int k = 1; k <= run.stationCount; ++k) ReadHistoricalFile(run, k, file, PlainScan{});
+    } else {
+        HistoricalScanner scanner(run, workers);
+        for (int k = 1; k <= run.stationCount; ++k) ReadHistoricalFile(run, k, file, scanner.WaitFor(k));
     }
     run.console.Write(Record() << "ng =" << run.stationCount);
     run.console.Write(Record() << "is this ok?");

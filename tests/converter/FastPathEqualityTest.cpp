@@ -57,28 +57,19 @@ void AppendLines(const fs::path& file, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) out << line << "\r\n";
 }
 
-TEST(FastPath, GivesTheGeneralReadersFilesByteForByte) {
-    const fs::path generated = fs::path(::testing::TempDir()) / "tebrin_inputs" / "fastpath";
+fs::path GenerateLevelFolder(const std::string& name) {
+    const fs::path generated = fs::path(::testing::TempDir()) / "tebrin_inputs" / name;
     fs::remove_all(generated);
     const std::string command = std::string("'") + BENCH_GENERATE_EXE + "' --out '" + generated.string() +
                                 "' --stations 60 --years 12 --last-year 2016 > /dev/null";
-    ASSERT_EQ(0, std::system(command.c_str()));
-    const fs::path level = generated / "level";
+    EXPECT_EQ(0, std::system(command.c_str()));
+    return generated / "level";
+}
 
-    int seasoned = 0;
-    for (const auto& entry : fs::directory_iterator(level)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() > 7 && name.substr(7) == "_Daily_Level_ts.csv" && seasoned < 5) {
-            AppendLines(entry.path(), OddHistoricalLines(name.substr(0, 7)));
-            AppendLines(level / ("Level_" + name.substr(0, 7) + ".csv"), OddProvisionalLines(name.substr(0, 7)));
-            ++seasoned;
-        }
-    }
-    ASSERT_EQ(5, seasoned);
-
+void ExpectBothReadersWriteTheSameFiles(const fs::path& level, const std::string& name) {
     const std::string answers = "2005\n2016\n";
-    const ConverterRun fast = RunConverterOn(level, answers, "fastpath_fast");
-    const ConverterRun general = RunConverterOn(level, answers, "fastpath_general", {}, TEBRIN_GENERAL_EXE);
+    const ConverterRun fast = RunConverterOn(level, answers, name + "_fast");
+    const ConverterRun general = RunConverterOn(level, answers, name + "_general", {}, TEBRIN_GENERAL_EXE);
     ASSERT_EQ(0, fast.exitStatus) << fast.console;
     ASSERT_EQ(0, general.exitStatus) << general.console;
     EXPECT_EQ(general.console, fast.console);
@@ -89,6 +80,42 @@ TEST(FastPath, GivesTheGeneralReadersFilesByteForByte) {
         EXPECT_TRUE(MaskCreationDate(ReadFile(fast.root / file)) == MaskCreationDate(ReadFile(general.root / file)))
             << file << " differs between the fast and the general reader";
     EXPECT_GT(files.size(), 12u + 60u);  // twelve tables and every station's inputs at least
+}
+
+TEST(FastPath, GivesTheGeneralReadersFilesByteForByte) {
+    const fs::path level = GenerateLevelFolder("fastpath");
+    int seasoned = 0;
+    for (const auto& entry : fs::directory_iterator(level)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 7 && name.substr(7) == "_Daily_Level_ts.csv" && seasoned < 5) {
+            AppendLines(entry.path(), OddHistoricalLines(name.substr(0, 7)));
+            AppendLines(level / ("Level_" + name.substr(0, 7) + ".csv"), OddProvisionalLines(name.substr(0, 7)));
+            ++seasoned;
+        }
+    }
+    ASSERT_EQ(5, seasoned);
+    ExpectBothReadersWriteTheSameFiles(level, "fastpath");
+}
+
+// A station whose identifier is blank can set the line identifier blank: from then on no file of
+// either pass is read, whatever a worker has read ahead.
+TEST(FastPath, ABlankLineIdentifierStopsTheReadingOfLaterFiles) {
+    const fs::path level = GenerateLevelFolder("fastpath_blank");
+    const std::string list = ReadFile(level / "levelstations.tb0");
+    const std::size_t header = list.find(":EndHeader");
+    ASSERT_NE(std::string::npos, header);
+    std::size_t insertAt = list.find('\n', header) + 1;
+    for (int station = 0; station < 30; ++station) insertAt = list.find('\n', insertAt) + 1;
+    std::ofstream(level / "levelstations.tb0", std::ios::binary)
+        << list.substr(0, insertAt) << "'' 1 \"Blank identifier\" ON WSC 48.0 -89.0 10.0\r\n" << list.substr(insertAt);
+    std::ofstream(level / "       _Daily_Level_ts.csv", std::ios::binary)
+        << " ID,PARAM,Date,Level,SYM\r\n       '',2,2010/01/01,5.0,\r\n";
+    ExpectBothReadersWriteTheSameFiles(level, "fastpath_blank");
+    // The station after the blank one has no level at all.
+    const std::string flags = ReadFile(fs::path(::testing::TempDir()) / "tebrin_runs/fastpath_blank_fast/run/level/level_flag.txt");
+    EXPECT_NE(std::string::npos, flags.find("\r\n   32   ")) << flags;
+    const std::size_t line32 = flags.find("\r\n   32   ");
+    EXPECT_EQ(std::string::npos, flags.substr(line32 + 2, flags.find("\r\n", line32 + 2) - line32 - 2).find('p'));
 }
 
 }  // namespace
