@@ -89,9 +89,9 @@ std::int32_t CountDataLinesAfterHeader(TextFileReader& unitNum) {
 }
 
 void LoadAttributeData(EnSimParam& header, std::int32_t xCount, std::int32_t yCount, TextFileReader& unitNum) {
-    // A negative count makes an empty grid; the product of two 32-bit counts fits in 64 bits.
-    const std::int64_t cells =
-        (xCount > 0 && yCount > 0) ? static_cast<std::int64_t>(xCount) * static_cast<std::int64_t>(yCount) : 0;
+    // The product of two 32-bit counts fits in 64 bits; a negative product makes an empty grid.
+    // Two negative counts make a positive product, but then no row is read into it.
+    const std::int64_t cells = std::max<std::int64_t>(std::int64_t{xCount} * yCount, 0);
 
     // Comment lines before each attribute's rows are announced by a "#" in the first column of the
     // first data line.

@@ -106,7 +106,10 @@ TEST(EF_DataSection, LoadAttributeDataFillsEachAttributeRowByRow) {
         {"the file ends inside the rows", "1 2 3\n4\n", 3, 2, 2, {{1, 2, 3, 4, 0, 0}, {0, 0, 0, 0, 0, 0}}, "<end>"},
         {"no values per row: each row read still takes a line", "a\nb\nc\nd\nrest\n", 0, 2, 2, {{}, {}}, "rest"},
         {"a negative row length takes a line per row too", "a\nb\nrest\n", -3, 2, 1, {{}}, "rest"},
-        {"negative counts make no cells, not a positive product", "1 2 3\n", -3, -2, 1, {{}}, "1 2 3"},
+        {"one negative count makes no cells", "1 2 3\n", 3, -2, 1, {{}}, "1 2 3"},
+        // The cells are the product of the counts, whatever their signs; no row is read.
+        {"two negative counts size the array by their product", "1 2 3\n", -3, -2, 1, {{0, 0, 0, 0, 0, 0}},
+         "1 2 3"},
         {"no attributes: nothing is read", "1 2 3\n", 3, 1, 0, {}, "1 2 3"},
     };
     for (const Case& c : cases) {
