@@ -129,6 +129,17 @@ void OutputFile::WriteLine(std::string_view text) {
     EndLine();
 }
 
+void OutputFile::WriteBlock(std::string_view lines) {
+    if (lines.size() < kOutputBuffer) {
+        buffer_ += lines;
+        if (buffer_.size() >= kOutputBuffer) FlushBuffer();
+        return;
+    }
+    FlushBuffer();
+    errno = 0;
+    if (std::fwrite(lines.data(), 1, lines.size(), file_) != lines.size()) FailWrite(errno);
+}
+
 void OutputFile::FlushBuffer() {
     if (buffer_.empty()) return;
     errno = 0;

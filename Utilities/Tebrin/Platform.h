@@ -120,6 +120,8 @@ public:
     // Ends the line with CR LF.
     void EndLine();
     void WriteLine(std::string_view text);
+    // Writes whole lines (CR LF included) as they stand.
+    void WriteBlock(std::string_view lines);
     void Close();
 
 private:

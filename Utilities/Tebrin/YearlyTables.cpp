@@ -2,6 +2,7 @@
 // one column per station and one row per day of the year.
 
 #include <cstring>
+#include <future>
 #include <string>
 
 #include "Fatal.h"
@@ -84,18 +85,46 @@ void WriteHeader(RunData& run, OutputFile& table, std::string_view startDate) {
     table.WriteLine(":endHeader" + std::string(30, ' '));
 }
 
-void WriteDataRows(RunData& run, OutputFile& table, int year, int iy) {
+// The data rows of one year: row d is the levels of day d of every station.
+std::string FormatDataRows(const RunData& run, int year) {
+    const int iy = year - run.start_year + 1;
     const int days = year % 4 == 0 ? 366 : 365;
     const auto stations = static_cast<std::size_t>(run.stationCount);
+    const std::size_t rowLength = kRowMargin + kLevelWidth * stations + 2;
+    std::string rows(rowLength * static_cast<std::size_t>(days), ' ');
     for (int d = 1; d <= days; ++d) {
-        char* row = table.Extend(kRowMargin + kLevelWidth * stations);
-        std::memset(row, ' ', kRowMargin);
-        row += kRowMargin;
+        char* row = &rows[rowLength * static_cast<std::size_t>(d - 1)];
         const float* levels = stations > 0 ? &run.outarray[run.Cell(iy, d, 1)] : nullptr;
-        for (std::size_t k = 0; k < stations; ++k) FormatFixed(row + kLevelWidth * k, levels[k], kLevelWidth, 3);
-        table.EndLine();
+        for (std::size_t k = 0; k < stations; ++k) FormatFixed(row + kRowMargin + kLevelWidth * k, levels[k], kLevelWidth, 3);
+        row[rowLength - 2] = '\r';
+        row[rowLength - 1] = '\n';
     }
+    return rows;
 }
+
+// Formats the rows of every other year on a second thread, while this one formats and writes the
+// others; the tables are still written one after the other, in order.
+class RowsAhead {
+public:
+    explicit RowsAhead(const RunData& run) : run_(run) { Launch(run.start_year + 1); }
+
+    std::string RowsOf(int year) {
+        if ((year - run_.start_year) % 2 == 0) return FormatDataRows(run_, year);
+        std::string rows = ahead_.get();
+        Launch(year + 2);
+        return rows;
+    }
+
+private:
+    void Launch(int year) {
+        if (year > run_.end_year) return;
+        const RunData* run = &run_;
+        ahead_ = std::async(std::launch::async, [run, year] { return FormatDataRows(*run, year); });
+    }
+
+    const RunData& run_;
+    std::future<std::string> ahead_;
+};
 
 }  // namespace
 
@@ -106,8 +135,8 @@ void WriteYearlyTables(RunData& run) {
 
     FixedText<60>& tableName = run.fln[kTableChannel - 1];
     OutputFile table;  // one output buffer for every table
+    RowsAhead rowsAhead(run);
     for (int year = run.start_year; year <= run.end_year; ++year) {
-        const int iy = year - run.start_year + 1;
         std::string yearText;
         PutInteger(yearText, year, 4);
         tableName = "..\\" + yearText + "0101_lvl.tb0";
@@ -123,7 +152,7 @@ void WriteYearlyTables(RunData& run) {
         run.console.WriteEmpty();
         run.console.Write(Record() << "Opened unit=" << kTableChannel << " filename=" << tableName.view().substr(0, 30));
         WriteHeader(run, table, startDate);
-        WriteDataRows(run, table, year, iy);
+        table.WriteBlock(rowsAhead.RowsOf(year));
         table.Close();
         run.console.Write(Record() << "fn=" << kTableChannel);
         run.LogAndShow(Record() << "Closed unit " << kTableChannel << " Filename=  " << tableName.view().substr(0, 30));
