@@ -7,7 +7,6 @@
 #include "EF_Keywords.h"
 #include "EF_ParseUtilities.h"
 #include "Fatal.h"
-#include "FreeFormat.h"
 
 namespace {
 
@@ -152,10 +151,9 @@ const EventKeyword kEventKeywords[] = {
     {":griddeddailyprecip", FileNameSlot{68}},
 };
 
-const EventKeyword* FindEventKeyword(std::string_view key) {
-    if (key.empty()) return nullptr;
+const EventKeyword* FindEventKeyword(std::string_view keyword, int keyLen) {
     for (const EventKeyword& entry : kEventKeywords)
-        if (TextEqual(key, entry.keyword)) return &entry;
+        if (KeyMatches(keyword, keyLen, entry.keyword)) return &entry;
     return nullptr;
 }
 
@@ -185,15 +183,6 @@ void WriteRecord(std::string_view text) {
     RaiseStop("Program aborted in EF_module @ 2763");
 }
 
-// Reads the word as one free-format item into the target; a value that cannot be read ends the run.
-template <class Target>
-void ReadValue(std::string_view key, std::string_view word, Target& target) {
-    FreeFormatReader reader(word);
-    if (!reader.Read(target))
-        RaiseInputError("Error reading the value of " + std::string(key) + " in the event file: " +
-                        reader.DescribeError());
-}
-
 }  // namespace
 
 void InitEventParam(EventParam& header) {
@@ -206,31 +195,28 @@ void InitEventParam(EventParam& header) {
 }
 
 int ParseEventParam(EventParam& header, std::string_view keyword, int keyLen, std::string& subString) {
-    const std::string_view key = KeyOf(keyword, keyLen);
-    const EventKeyword* entry = FindEventKeyword(key);
-    if (entry == nullptr) StopOnUnknownKeyword(key);
+    const EventKeyword* entry = FindEventKeyword(keyword, keyLen);
+    if (entry == nullptr) StopOnUnknownKeyword(KeyOf(keyword, keyLen));
 
     // Only the first word of the value counts; the rest of the line is ignored.
-    static std::string word(128, ' ');
-    static std::string rest(32768, ' ');
-    if (SplitLine(subString, word, rest) == 0) return kKeywordRejected;
+    if (TakeFirstWord(subString) == 0) return kKeywordRejected;
+    const std::string_view word = SharedKeywordBuffers().word.view();
+    const std::string_view name = entry->keyword;
 
     return std::visit(
         [&](const auto& target) -> int {
             using T = std::decay_t<decltype(target)>;
-            if constexpr (std::is_same_v<T, IntegerField>) {
-                ReadValue(key, word, header.*target.field);
-            } else if constexpr (std::is_same_v<T, RealField>) {
-                ReadValue(key, word, header.*target.field);
+            if constexpr (std::is_same_v<T, IntegerField> || std::is_same_v<T, RealField>) {
+                ReadKeywordValue(name, TargetOf(header.*target.field), word);
             } else if constexpr (std::is_same_v<T, FlagField>) {
-                ReadValue(key, word, header.*target.field);
+                ReadKeywordValue(name, TargetOf(header.*target.field), word);
                 if (target.alsoField != nullptr) header.*target.alsoField = header.*target.field;
             } else if constexpr (std::is_same_v<T, FileNameSlot>) {
-                ReadValue(key, word, header.fileNames(target.slot));
+                ReadKeywordValue(name, TargetOf(header.fileNames(target.slot)), word);
             } else if constexpr (std::is_same_v<T, FileNameRootSlot>) {
-                static std::string root(128, ' ');
+                static FixedText<kKeywordWordWidth> root;
                 if (ExtractFileNameRoot(word, root) == 0) return kKeywordRejected;
-                ReadValue(key, root, header.fileNames(target.slot));
+                ReadKeywordValue(name, TargetOf(header.fileNames(target.slot)), root.view());
             }
             return kKeywordTaken;
         },

@@ -3,7 +3,9 @@
 //
 // A parser takes the record, the line's keyword with its leading colon (already folded to lower
 // case by the caller), the number of significant characters of the keyword, and the rest of the
-// line (which a parser that consumes several words replaces with what remains). It returns:
+// line (which a parser that consumes several words replaces with what remains). It returns one
+// of the three statuses below.
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
