@@ -7,9 +7,8 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
-#include <new>
-#include <thread>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DataLineFastPath.h"
