@@ -91,8 +91,15 @@ int ParseFrameLine(FrameRecord& header, std::string_view keyword, int keyLen, st
 
     // Quoted, the date and time come back as one word; unquoted, the word is the date alone.
     if (TakeFirstWord(subString) == 0) return kKeywordRejected;
-    if (ParseTimeStamp(header.tStamp, b.word.view()) == 0) return kKeywordRejected;
-    return kKeywordTaken;
+    int read = 0;
+    try {
+        read = ParseTimeStamp(header.tStamp, b.word.view());
+    } catch (const Fatal& error) {
+        // The timestamp's own message names the field; the reader also needs the keyword.
+        RaiseInputError("Input conversion error: keyword " + std::string(kFrame) + " with value '" +
+                        std::string(b.word.trimmed()) + "': " + error.what());
+    }
+    return read == 0 ? kKeywordRejected : kKeywordTaken;
 }
 
 int TimeSpanHours(const TimeStamp& first, const TimeStamp& second) {

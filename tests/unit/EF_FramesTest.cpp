@@ -143,11 +143,14 @@ TEST(EF_Frames, UnreadableFieldsEndTheRun) {
         const std::string message = InputErrorOf([&] { ParseTimeStamp(t, c.text); });
         EXPECT_NE(std::string::npos, message.find(c.mentions)) << c.text << " -> " << message;
     }
-    FrameRecord frame = MarkedFrame();
-    std::string rest = "1x 2 \"12:00\"";
-    const std::string message = InputErrorOf([&] { ParseFrameLine(frame, ":frame", 6, rest); });
-    EXPECT_NE(std::string::npos, message.find(":frame")) << message;
-    EXPECT_NE(std::string::npos, message.find("1x")) << message;
+    // On a frame line the message names the keyword too, whichever part is unreadable.
+    for (const char* rest : {"1x 2 \"12:00\"", "1 2 \"2003/06/01 1x:00\""}) {
+        FrameRecord frame = MarkedFrame();
+        std::string line = rest;
+        const std::string message = InputErrorOf([&] { ParseFrameLine(frame, ":frame", 6, line); });
+        EXPECT_NE(std::string::npos, message.find(":frame")) << message;
+        EXPECT_NE(std::string::npos, message.find("1x")) << message;
+    }
 }
 
 TEST(EF_Frames, TimeSpanHours) {
