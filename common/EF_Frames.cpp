@@ -19,12 +19,14 @@ std::string_view Adjusted(std::string_view text) {
     return first == std::string_view::npos ? std::string_view() : TrimBlanks(text.substr(first));
 }
 
+constexpr std::string_view kConversionError = "Input conversion error: ";
+
 // One integer, free-format, from a field of the timestamp; stored at once.
 void ReadTimeField(const char* fieldName, std::string_view field, std::int32_t& target) {
     field = field.substr(0, kTimeFieldWidth);
     FreeFormatReader reader(field);
     if (!reader.Read(target))
-        RaiseInputError("Input conversion error: timestamp " + std::string(fieldName) + " '" +
+        RaiseInputError(std::string(kConversionError) + "timestamp " + fieldName + " '" +
                         std::string(TrimBlanks(field)) + "': " + reader.DescribeError());
 }
 
@@ -96,8 +98,10 @@ int ParseFrameLine(FrameRecord& header, std::string_view keyword, int keyLen, st
         read = ParseTimeStamp(header.tStamp, b.word.view());
     } catch (const Fatal& error) {
         // The timestamp's own message names the field; the reader also needs the keyword.
-        RaiseInputError("Input conversion error: keyword " + std::string(kFrame) + " with value '" +
-                        std::string(b.word.trimmed()) + "': " + error.what());
+        std::string_view what = error.what();
+        if (what.starts_with(kConversionError)) what.remove_prefix(kConversionError.size());
+        RaiseInputError(std::string(kConversionError) + "keyword " + std::string(kFrame) + " with value '" +
+                        std::string(b.word.trimmed()) + "': " + std::string(what));
     }
     return read == 0 ? kKeywordRejected : kKeywordTaken;
 }
