@@ -104,6 +104,7 @@ FreeFormatReader::Item FreeFormatReader::NextItem() {
     }
     for (;;) {
         if (!SkipToItem()) return Item::end;
+        if (startRecord_ == 0) startRecord_ = source_ ? source_->RecordNumber() : 1;
         const char c = record_[pos_];
         if (c == ',') {
             ++pos_;
@@ -128,7 +129,7 @@ FreeFormatReader::Item FreeFormatReader::NextItem() {
     bool overflow = false;
     while (i < record_.size() && IsDigit(record_[i])) {
         if (count > 100000000) overflow = true;
-        count = count * 10 + (record_[i] - '0');
+        if (!overflow) count = count * 10 + (record_[i] - '0');
         ++i;
     }
     if (i > pos_ && i < record_.size() && record_[i] == '*') {

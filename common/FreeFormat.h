@@ -76,6 +76,8 @@ public:
     const std::string& OffendingText() const { return errorText_; }
     // For a file source: the record in which the failure happened (or the last record read).
     long ErrorRecord() const { return errorRecord_; }
+    // For a file source: the record that holds the first value of this read (0 before any).
+    long StartRecord() const { return startRecord_; }
     // What went wrong, as a phrase for messages: "'12x' is not a valid integer".
     std::string DescribeError() const;
 
@@ -111,4 +113,5 @@ private:
     std::string errorText_;
     const char* errorWhat_ = "";
     long errorRecord_ = 0;
+    long startRecord_ = 0;
 };

@@ -95,6 +95,11 @@ bool TextFileReader::NextRecord(std::string_view& line) {
         const std::size_t scanned = end_ - begin_;
         if (!Fill()) {
             if (begin_ == end_) return false;  // nothing after the last line feed
+            if (ReadFailed()) {
+                // A failed read ends the file there: what stands before it is no whole line.
+                begin_ = end_;
+                return false;
+            }
             const char* d = buffer_.data();
             std::size_t stop = end_;
             if (stop > begin_ && d[stop - 1] == '\r') --stop;

@@ -1,5 +1,8 @@
 #include "RunDriver.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 
 #include "Banner.h"
@@ -28,7 +31,8 @@ constexpr std::int32_t kLastYear = 9999;
 // One answer: the first value of the next answer line that holds one.
 std::int32_t AskYear(Console& console, std::string_view prompt) {
     console.Flush();
-    std::int32_t year = 0;
+    constexpr std::int32_t kNoAnswer = INT32_MIN;
+    std::int32_t year = kNoAnswer;
     FreeFormatReader answer(console.Answers());
     if (!answer.Read(year)) {
         if (answer.Error() == FreeFormatError::endOfData)
@@ -36,10 +40,18 @@ std::int32_t AskYear(Console& console, std::string_view prompt) {
         RaiseInputError("Input conversion error in the answer to \"" + std::string(prompt) + "\" (console input line " +
                         std::to_string(answer.ErrorRecord()) + "): " + answer.DescribeError());
     }
-    if (year < kFirstYear || year > kLastYear)
-        RaiseInputError("The answer " + std::to_string(year) + " to \"" + std::string(prompt) +
-                        "\" is not a year from 1000 to 9999");
+    if (year == kNoAnswer)
+        RaiseInputError("The answer to \"" + std::string(prompt) + "\" (console input line " +
+                        std::to_string(answer.StartRecord()) + ") holds no year");
     return year;
+}
+
+// Tables are named by four-digit years; a range with the last year before the first writes none.
+void CheckYearRange(std::int32_t startYear, std::int32_t endYear) {
+    if (startYear > endYear) return;
+    if (startYear < kFirstYear || endYear > kLastYear)
+        RaiseInputError("The years " + std::to_string(startYear) + " to " + std::to_string(endYear) +
+                        " are not all from 1000 to 9999: the yearly tables are named by four-digit years");
 }
 
 void SetFixedHeaderValues(FixedHeaderValues& header) {
@@ -65,8 +77,8 @@ void RunConverter(std::istream& in, std::ostream& out) {
     Console console(in, out);
     RunData run(console);
 
-    if (!run.runLog.Open("Tebrin_info.txt"))
-        console.Write(Record() << "Warning: Tebrin_info.txt cannot be created; the run goes on without a run log");
+    // A run log that cannot be created is not reported: the run goes on without one.
+    run.runLog.Open("Tebrin_info.txt");
 
     ShowBanner(console);
 
@@ -79,8 +91,11 @@ void RunConverter(std::istream& in, std::ostream& out) {
     console.Write(Record() << kLastPrompt);
     console.WriteEmpty();
     run.end_year = AskYear(console, kLastPrompt);
+    CheckYearRange(run.start_year, run.end_year);
 
-    run.yearCount = run.end_year - run.start_year + 1;
+    // Zero or less when the last year is before the first; any two answers fit in 64 bits.
+    const std::int64_t yearCount = std::int64_t{run.end_year} - run.start_year + 1;
+    run.yearCount = static_cast<std::int32_t>(std::max<std::int64_t>(yearCount, INT32_MIN));
     SetFixedHeaderValues(run.header);
 
     console.Write(Record() << "Run in the \\level folder");

@@ -28,9 +28,11 @@ void SkipHeader(TextFileReader& list, FixedText<512>& line) {
     for (;;) {
         FreeFormatReader firstWord(list);
         if (!firstWord.Read(line))
-            RaiseInputError("Input error in " + std::string(kStationList) + ", line " +
-                            std::to_string(list.RecordNumber()) +
-                            ": the file ended inside its header (no line begins with :EndHeader)");
+            RaiseInputError("Input error in " + std::string(kStationList) +
+                            (list.RecordNumber() == 0 ? std::string(": the file is empty")
+                                                      : ", line " + std::to_string(list.RecordNumber()) +
+                                                            ": the file ended inside its header") +
+                            " (no line begins with :EndHeader)");
         if (line.view().substr(0, 10) == ":EndHeader") return;
     }
 }
@@ -45,6 +47,13 @@ bool OnlyBlankLinesRemain(TextFileReader& list) {
         }
     }
     return true;
+}
+
+// A station whose values run out is named by the line they began on; a bad value by its own line.
+[[noreturn]] void RaiseStationError(const FreeFormatReader& station, int k) {
+    const bool ranOut = station.Error() == FreeFormatError::endOfData && station.StartRecord() > 0;
+    RaiseReadError(kStationList, ranOut ? station.StartRecord() : station.ErrorRecord(), station,
+                   "station " + std::to_string(k));
 }
 
 [[noreturn]] void StopOnOpen(RunData& run, int status, std::string_view message, bool statusFirst, std::string stopText) {
@@ -69,7 +78,7 @@ int CountStations(RunData& run, TextFileReader& list) {
                             " stations; a yearly table holds at most " + std::to_string(kMaxStations) + " columns");
         FreeFormatReader station(list);
         if (!station.ReadAll(run.staid[n - 1], scratch, run.line, scratch, scratch))
-            RaiseReadError(kStationList, station.ErrorRecord(), station, "station " + std::to_string(n));
+            RaiseStationError(station, n);
         run.console.Write(Record() << n << run.staid[n - 1].view() << "  " << run.line.view().substr(0, 50));
         ++n;
     }
@@ -114,7 +123,7 @@ void ReadStationDetails(RunData& run, OutputFile& xyz) {
         Station& s = run.stations[k - 1];
         FreeFormatReader station(list);
         if (!station.ReadAll(s.idsta, scratch, s.sta_name, scratch, scratch, s.ysta, s.xsta, s.dr_area))
-            RaiseReadError(kStationList, station.ErrorRecord(), station, "station " + std::to_string(k));
+            RaiseStationError(station, k);
         WriteCoordinateLine(xyz, s);
     }
     xyz.Close();

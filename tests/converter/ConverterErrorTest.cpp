@@ -67,7 +67,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "The console input ended before an answer to \"enter the last year\" was given",
                  {"level/Tebrin_info.txt"}, {}},
         EarlyEnd{"answer_not_a_year", {}, "2015\n20150\n", {}, 2,
-                 "The answer 20150 to \"enter the last year\" is not a year from 1000 to 9999", {}, {}},
+                 "The years 2015 to 20150 are not all from 1000 to 9999: the yearly tables are named by four-digit "
+                 "years",
+                 {}, {}},
+        EarlyEnd{"answer_holds_no_year", {}, " , 2015\n", {}, 2,
+                 "The answer to \"What year would you like to start with yyyy?\" (console input line 1) holds no year",
+                 {}, {}},
+        EarlyEnd{"station_list_empty", {{"levelstations.tb0", ""}}, "2015\n2015\n", {}, 2,
+                 "Input error in levelstations.tb0: the file is empty (no line begins with :EndHeader)", {}, {}},
         EarlyEnd{"historical_value_not_a_number",
                  {{"levelstations.tb0", kTwoStations},
                   {"02AB003_Daily_Level_ts.csv", kGoodHistory + "02AB003,2,2015/03/02,18x.5,\r\n"}},
@@ -89,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         EarlyEnd{"last_station_line_short",
                  {{"levelstations.tb0", kTwoStations + "02AB009 1 Name\r\n\r\n"}},
                  "2015\n2015\n", {}, 2,
-                 "Input error in levelstations.tb0, line 7: the file ended before all values were read (station 3)",
+                 "Input error in levelstations.tb0, line 6: the file ended before all values were read (station 3)",
                  {}, {}},
         EarlyEnd{"station_coordinate_not_a_number",
                  {{"levelstations.tb0", kListHeader + "02AB003 1 Name ON WSC 48.5N -89.5 10\r\n"}},
@@ -111,6 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "Error writing ..\\20150101_lvl.tb0: No space left on device (the file is incomplete)",
                  {"level/grapher_titles_level.csv"}, {"level/level_recl.txt"}}),
     [](const ::testing::TestParamInfo<EarlyEnd>& info) { return std::string(info.param.name); });
+
+// With the last year before the first no table is named, so any two years are accepted.
+TEST(ConverterYears, LastYearBeforeFirstIsAcceptedWhateverItIs) {
+    const fs::path level = MakeLevelFolder("years_reversed_any", {{"levelstations.tb0", kTwoStations}});
+    const ConverterRun run = RunConverterOn(level, "2015\n0\n", "years_reversed_any");
+    EXPECT_EQ(0, run.exitStatus) << run.console;
+    EXPECT_EQ("        station\r\n\r\n    1   02AB003\r\n    2   02AB008\r\n",
+              ReadFile(run.level / "level_recl.txt"));
+    for (const std::string& file : FilesBelow(run.root))
+        EXPECT_EQ(std::string::npos, file.find("_lvl.tb0")) << file << " written";
+}
 
 TEST(ConverterStops, TableOpenFailureShowsNameStatusAndStop) {
     const fs::path level = MakeLevelFolder("table_open_lines", {{"levelstations.tb0", kTwoStations}});

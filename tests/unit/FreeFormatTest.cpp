@@ -89,6 +89,7 @@ TEST(FreeFormat, FailsOnBadValuesAndShortRecords) {
         {"1", true}, {"-1.", true}, {".5", true}, {"+2.5e-3", true}, {"1D3", true}, {"1e-60", true},
         {".", false}, {"e5", false}, {"1e", false}, {"1.2.3", false}, {"--1", false}, {"nan", false},
         {"1e60", false}, {"12,5", true},
+        {"123456789012345678901234567890", true},  // a long digit run is no repeat count
     };
     for (const RealCase& r : reals) {
         float f = 0;
