@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FatalMessage.h"
+
 #include <string>
 #include <vector>
 
@@ -34,17 +36,6 @@ int Column(TB0& header, const std::string& keyword, const std::string& rest) {
     return Offer(ParseTB0ColumnMetaData, header, keyword, rest);
 }
 
-// The message of the input error a call raises ("" when it raises none).
-template <class Call>
-std::string InputErrorOf(Call call) {
-    try {
-        call();
-    } catch (const Fatal& e) {
-        EXPECT_EQ(Fatal::kInputError, e.exitStatus());
-        return e.what();
-    }
-    return "";
-}
 
 using RealArray = RecordArray<float> TB0::*;
 const std::pair<const char*, RealArray> kRealColumns[] = {

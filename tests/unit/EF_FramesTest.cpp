@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "FatalMessage.h"
+
 #include <array>
 #include <string>
 
@@ -27,17 +29,6 @@ FrameRecord MarkedFrame() {
     return frame;
 }
 
-// The message of the input error a call raises ("" when it raises none).
-template <class Call>
-std::string InputErrorOf(Call call) {
-    try {
-        call();
-    } catch (const Fatal& e) {
-        EXPECT_EQ(Fatal::kInputError, e.exitStatus());
-        return e.what();
-    }
-    return "";
-}
 
 TEST(EF_Frames, ParseFrameLine) {
     struct Case {
