@@ -71,7 +71,7 @@ void FormatFixedWith(char* field, std::size_t width, float value) {
     *--p = '.';
     p = WriteDigits(p, integerPart, 1);
     if (negative) *--p = '-';
-    std::memset(field, ' ', static_cast<std::size_t>(p - field));
+    while (p > field) *--p = ' ';
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // one column per station and one row per day of the year.
 
 #include <cstring>
+#include <deque>
 #include <future>
 #include <string>
 
@@ -102,28 +103,35 @@ std::string FormatDataRows(const RunData& run, int year) {
     return rows;
 }
 
-// Formats the rows of every other year on a second thread, while this one formats and writes the
-// others; the tables are still written one after the other, in order.
+// Formats the rows of the next few years on other threads while this one writes the tables, one
+// after the other and in order.
 class RowsAhead {
 public:
-    explicit RowsAhead(const RunData& run) : run_(run) { Launch(run.start_year + 1); }
+    explicit RowsAhead(const RunData& run) : run_(run), next_(run.start_year) {
+        for (int i = 0; i < kYearsAhead; ++i) Launch();
+    }
 
     std::string RowsOf(int year) {
-        if ((year - run_.start_year) % 2 == 0) return FormatDataRows(run_, year);
-        std::string rows = ahead_.get();
-        Launch(year + 2);
+        if (pending_.empty() || pending_.front().first != year) return FormatDataRows(run_, year);
+        std::string rows = pending_.front().second.get();
+        pending_.pop_front();
+        Launch();
         return rows;
     }
 
 private:
-    void Launch(int year) {
-        if (year > run_.end_year) return;
+    static constexpr int kYearsAhead = 3;
+
+    void Launch() {
+        if (next_ > run_.end_year) return;
         const RunData* run = &run_;
-        ahead_ = std::async(std::launch::async, [run, year] { return FormatDataRows(*run, year); });
+        const int year = next_++;
+        pending_.emplace_back(year, std::async(std::launch::async, [run, year] { return FormatDataRows(*run, year); }));
     }
 
     const RunData& run_;
-    std::future<std::string> ahead_;
+    int next_;
+    std::deque<std::pair<int, std::future<std::string>>> pending_;
 };
 
 }  // namespace
