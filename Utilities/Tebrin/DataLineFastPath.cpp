@@ -42,6 +42,20 @@ public:
         return true;
     }
 
+    // The usual date, yyyy,mm,dd followed by its comma, read at fixed places.
+    bool TakeUsualDate(std::int16_t& year, std::int16_t& month, std::int16_t& day) {
+        if (line_.size() - pos_ < 11) return false;
+        const char* c = line_.data() + pos_;
+        if (!IsComma(c[4]) || !IsComma(c[7]) || !IsComma(c[10])) return false;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+            if (!IsDigit(c[i])) return false;
+        year = static_cast<std::int16_t>((c[0] - '0') * 1000 + (c[1] - '0') * 100 + (c[2] - '0') * 10 + (c[3] - '0'));
+        month = static_cast<std::int16_t>((c[5] - '0') * 10 + (c[6] - '0'));
+        day = static_cast<std::int16_t>((c[8] - '0') * 10 + (c[9] - '0'));
+        pos_ += 11;
+        return true;
+    }
+
     // A decimal number [-]digits[.digits] ending at a comma or the end of the line.
     bool TakeLevel(float& level) {
         const std::size_t start = pos_;
@@ -102,7 +116,9 @@ bool ReadPlainDataLine(std::string_view line, std::string_view idsta, char separ
     plain.Skip(1);
     if (withSkippedWord && !plain.TakeWord()) return false;
     std::int16_t year = 0, month = 0, day = 0;
-    if (!plain.TakeDatePart(year) || !plain.TakeDatePart(month) || !plain.TakeDatePart(day)) return false;
+    if (!plain.TakeUsualDate(year, month, day) &&
+        (!plain.TakeDatePart(year) || !plain.TakeDatePart(month) || !plain.TakeDatePart(day)))
+        return false;
 
     // The level: empty when a comma follows at once. A line that ends here is left to the
     // general reader, which reports it as too short.
