@@ -220,7 +220,7 @@ TEST(BadInputPassed, ReportsHoldEveryYearOfLongRuns) {
     const ConverterRun longRun = RunConverterOn(MakeLevelFolder("years_1200", {}), "1000\n2199\n", "years_1200");
     ASSERT_EQ(0, longRun.exitStatus) << longRun.console;
     std::string heading = "        station";
-    for (int year = 1000; year <= 2199; ++year) heading += " " + std::to_string(year);
+    for (int year = 1000; year <= 2199; ++year) heading.append(1, ' ').append(std::to_string(year));
     EXPECT_EQ(heading + "\r\n\r\n", ReadFile(longRun.level / "level_recl.txt"));
     int tables = 0;
     for (const std::string& file : FilesBelow(longRun.root)) tables += file.find("0101_lvl.tb0") != std::string::npos;
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"20150101_lvl.tb0", "level/level_flag.txt"}, {}},
         // A run log that cannot be created is not reported: the run goes on without it.
         Unwritable{"run_log_folder", "level/Tebrin_info.txt", false, 0,
-                   " " + std::string(54, '*'), {"level/level_flag.txt"}, {}}),
+                   std::string(1, ' ') + std::string(54, '*'), {"level/level_flag.txt"}, {}}),
     [](const ::testing::TestParamInfo<Unwritable>& info) { return std::string(info.param.name); });
 
 }  // namespace
