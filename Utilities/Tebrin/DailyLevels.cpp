@@ -3,15 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DataLineFastPath.h"
+#include "LevelStore.h"
+#include "ReadAhead.h"
 #include "Fatal.h"
 #include "FieldWriter.h"
 #include "TextFileReader.h"
@@ -19,29 +17,7 @@
 
 namespace {
 
-enum class Pass { historical, provisional };
-
-// Only the first 512 characters of a data line are read.
-constexpr std::size_t kLineWidth = 512;
-// The plain-line reader can be left out of a build, so that tests can compare both readers.
-#ifdef TEBRIN_GENERAL_READER_ONLY
-constexpr bool kUseFastPath = false;
-#else
-constexpr bool kUseFastPath = true;
-#endif
-// A provisional level only fills a day whose level is below this.
-constexpr float kProvisionalBelow = 10.0f;
-
 bool IsBlankId(const FixedText<7>& id) { return LenTrim(id.view()) == 0; }
-
-// Day of the year of a date, counting every year divisible by 4 as a leap year. Dates outside
-// the grid (a month outside 1-12, a slot below 1 or above 366) give 0.
-int DaySlot(int year, int month, int day) {
-    if (month < 1 || month > 12) return 0;
-    int d = day + s_day[month - 1] - 1;
-    if (year % 4 == 0 && month >= 3) ++d;
-    return (d >= 1 && d <= kDaySlots) ? d : 0;
-}
 
 void LogReadProblem(RunData& run, int k, const TextFileReader& file) {
     run.Log(Record() << "Problems reading " << run.fln[k - 1].view());
@@ -58,8 +34,6 @@ void LogProvisionalError(RunData& run) {
     PutInteger(line, v.day, 5);
     run.Log(line);
 }
-
-void StoreLevel(RunData& run, int k, const DataLineValues& v, Pass pass);
 
 // The line as the general reader sees it: its first 512 characters with the date separator turned
 // into commas, blank-padded as far as the identifier compare looks.
@@ -100,7 +74,7 @@ void ReadStationFile(RunData& run, int k, TextFileReader& file, Pass pass) {
     const std::string_view idsta = run.stations[k - 1].idsta.view();
     // A plain identifier holds neither separator nor blank, so the raw line begins with it
     // exactly when the cleaned line does, and plain lines can skip the cleaning.
-    const bool plainIdentifier = kUseFastPath && IsPlainIdentifier(idsta);
+    const bool plainIdentifier = kUsePlainLineReader && IsPlainIdentifier(idsta);
     CleanedLine cleaned;
 
     while (!file.AtEnd() && !IsBlankId(v.line_id)) {
@@ -131,125 +105,6 @@ void ReadStationFile(RunData& run, int k, TextFileReader& file, Pass pass) {
 void ShowOpened(RunData& run, int k) {
     run.LogAndShow(Record() << "Opened unit=" << kStationChannelBase + k << " filename="
                             << run.fln[k - 1].view().substr(0, 30));
-}
-
-
-// Stores one level of station k: a historical level whatever it is, a provisional one only where
-// the day holds less than 10.0.
-void StoreLevel(RunData& run, int k, const DataLineValues& v, Pass pass) {
-    if (v.year < run.start_year || v.year > run.end_year) return;
-    const int d = DaySlot(v.year, v.month, v.day);
-    if (d == 0) return;
-    const int iy = v.year - run.start_year + 1;
-    float& cell = run.outarray[run.Cell(iy, d, k)];
-    if (pass == Pass::historical || cell < kProvisionalBelow) cell = v.level;
-}
-
-// What a worker found in a station's historical file by reading its plain lines ahead of the
-// run. Plain lines set every value they carry, so what they store does not depend on the lines
-// of earlier stations; the first other line, and everything after it, is left to the run, which
-// reads it in turn with the values as they then stand.
-struct PlainScan {
-    bool scanned = false;  // false: the run reads the whole file itself
-    bool opened = false;
-    long resumeAt = 0;     // the first line the run reads itself (0: none)
-    bool readData = false; // a plain data line was read; `last` holds its values
-    DataLineValues last;
-};
-
-class HistoricalScanner {
-public:
-    HistoricalScanner(RunData& run, int workers)
-        : run_(run), scans_(static_cast<std::size_t>(run.stationCount)), finished_(scans_.size(), 0) {
-        for (int i = 0; i < workers; ++i) threads_.emplace_back([this] { Work(); });
-    }
-    ~HistoricalScanner() {
-        stop_ = true;
-        for (std::thread& t : threads_) t.join();
-    }
-    HistoricalScanner(const HistoricalScanner&) = delete;
-    HistoricalScanner& operator=(const HistoricalScanner&) = delete;
-
-    const PlainScan& WaitFor(int k) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [&] { return finished_[static_cast<std::size_t>(k - 1)] != 0; });
-        return scans_[static_cast<std::size_t>(k - 1)];
-    }
-
-private:
-    void Work() {
-        TextFileReader file;
-        for (;;) {
-            const int k = next_.fetch_add(1);
-            if (k > run_.stationCount || stop_) return;
-            PlainScan scan;
-            try {
-                scan = Scan(k, file);
-            } catch (...) {
-                scan = PlainScan{};  // the run reads this station itself
-            }
-            file.Close();
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                scans_[static_cast<std::size_t>(k - 1)] = scan;
-                finished_[static_cast<std::size_t>(k - 1)] = 1;
-            }
-            done_.notify_all();
-        }
-    }
-
-    PlainScan Scan(int k, TextFileReader& file) {
-        PlainScan scan;
-        scan.scanned = true;
-        const std::string_view idsta = run_.stations[k - 1].idsta.view();
-        scan.opened = file.Open(HostPath(run_.fln[k - 1].view()));
-        if (!scan.opened) return scan;
-        std::string_view record;
-        file.NextRecord(record);  // the first line is never data
-        if (!IsPlainIdentifier(idsta)) {
-            scan.resumeAt = file.RecordNumber() + 1;
-            return scan;
-        }
-        DataLineValues v;
-        while (!file.AtEnd()) {
-            if (stop_) {
-                scan.scanned = false;
-                return scan;
-            }
-            if (!file.NextRecord(record)) {
-                scan.resumeAt = file.RecordNumber() + 1;  // the run meets the failed read itself
-                return scan;
-            }
-            record = record.substr(0, std::min(record.size(), kLineWidth));
-            if (record.size() < idsta.size() || std::memcmp(record.data(), idsta.data(), idsta.size()) != 0) continue;
-            v.level = kNoValue;
-            if (!ReadPlainDataLine(record, idsta, '/', true, v)) {
-                scan.resumeAt = file.RecordNumber();
-                return scan;
-            }
-            scan.readData = true;
-            scan.last = v;
-            StoreLevel(run_, k, v, Pass::historical);
-        }
-        return scan;
-    }
-
-    RunData& run_;
-    std::vector<PlainScan> scans_;
-    std::vector<char> finished_;
-    std::atomic<int> next_{1};
-    std::atomic<bool> stop_{false};
-    std::mutex mutex_;
-    std::condition_variable done_;
-    std::vector<std::thread> threads_;
-};
-
-// Reading ahead pays when there are several stations and more than one core.
-int ScanWorkers(const RunData& run) {
-    if (!kUseFastPath || run.stationCount < 2) return 0;
-    const unsigned cores = std::thread::hardware_concurrency();
-    if (cores < 2) return 0;
-    return static_cast<int>(std::min(cores, 4u));
 }
 
 // Puts station k's column back to no value in every year.

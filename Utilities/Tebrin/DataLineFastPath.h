@@ -12,6 +12,13 @@
 
 #include "WorkData.h"
 
+// The plain-line reader can be left out of a build, so that tests can compare both readers.
+#ifdef TEBRIN_GENERAL_READER_ONLY
+constexpr bool kUsePlainLineReader = false;
+#else
+constexpr bool kUsePlainLineReader = true;
+#endif
+
 // True when the identifier can stand as the plain first value of a line.
 bool IsPlainIdentifier(std::string_view idsta);
 
