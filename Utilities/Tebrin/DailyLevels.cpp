@@ -201,16 +201,11 @@ void ReadProvisionalFiles(RunData& run) {
 }
 
 void CountRecords(RunData& run) {
-    // Day by day over all stations at once: the grid holds the stations of a day side by side.
-    std::vector<std::int32_t> counts(static_cast<std::size_t>(run.stationCount));
-    for (int iy = 1; iy <= run.yearCount; ++iy) {
-        std::fill(counts.begin(), counts.end(), 0);
-        for (int d = 1; d <= 365; ++d) {
-            const float* day = run.outarray.data() + run.Cell(iy, d, 1);
-            for (std::size_t k = 0; k < counts.size(); ++k) counts[k] += day[k] >= 0.0f ? 1 : 0;
-        }
-        for (int k = 1; k <= run.stationCount; ++k) {
-            const std::int32_t count = counts[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= run.stationCount; ++k) {
+        for (int iy = 1; iy <= run.yearCount; ++iy) {
+            const float* days = run.outarray.data() + run.Cell(iy, 1, k);
+            std::int32_t count = 0;
+            for (int d = 0; d < 365; ++d) count += days[d] >= 0.0f ? 1 : 0;  // slot 366 is not counted
             const std::size_t at = run.YearOfStation(iy, k);
             run.station_n[at] = count;
             run.sta_data_flg[at] = count >= 365 ? 'y' : count > 0 ? 'p' : 'n';

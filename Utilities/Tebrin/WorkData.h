@@ -71,17 +71,18 @@ struct RunData {
     FixedText<512> line;                  // the shared work line
     DataLineValues current;
 
-    // Levels by year index, day slot and station: the stations of one day lie side by side, so a
-    // table row is one contiguous run.
+    // Levels by year index, station and day slot: a station's year is one run of 366 cells, so a
+    // station file fills the grid in order, and the rows of a year's table read one block.
     FloatGrid outarray;
     std::vector<std::int32_t> station_n;  // by station, then year index
     std::vector<char> sta_data_flg;       // by station, then year index
 
     int YearCountOrZero() const { return yearCount > 0 ? yearCount : 0; }
     std::size_t Cell(int iy, int d, int k) const {
-        return (static_cast<std::size_t>(iy - 1) * kDaySlots + static_cast<std::size_t>(d - 1)) *
-                   static_cast<std::size_t>(stationCount) +
-               static_cast<std::size_t>(k - 1);
+        return (static_cast<std::size_t>(iy - 1) * static_cast<std::size_t>(stationCount) +
+                static_cast<std::size_t>(k - 1)) *
+                   kDaySlots +
+               static_cast<std::size_t>(d - 1);
     }
     std::size_t YearOfStation(int iy, int k) const {
         return static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(YearCountOrZero()) +

@@ -5,6 +5,7 @@
 #include <deque>
 #include <future>
 #include <string>
+#include <vector>
 
 #include "Fatal.h"
 #include "FieldWriter.h"
@@ -86,17 +87,21 @@ void WriteHeader(RunData& run, OutputFile& table, std::string_view startDate) {
     table.WriteLine(":endHeader" + std::string(30, ' '));
 }
 
-// The data rows of one year: row d is the levels of day d of every station.
-std::string FormatDataRows(const RunData& run, int year) {
+// The data rows of one year, row d the levels of day d of every station, written into `rows`
+// (a buffer used before keeps its memory).
+std::string FormatDataRows(const RunData& run, int year, std::string rows) {
     const int iy = year - run.start_year + 1;
     const int days = year % 4 == 0 ? 366 : 365;
     const auto stations = static_cast<std::size_t>(run.stationCount);
     const std::size_t rowLength = kRowMargin + kLevelWidth * stations + 2;
-    std::string rows(rowLength * static_cast<std::size_t>(days), ' ');
-    for (int d = 1; d <= days; ++d) {
-        char* row = &rows[rowLength * static_cast<std::size_t>(d - 1)];
-        const float* levels = stations > 0 ? &run.outarray[run.Cell(iy, d, 1)] : nullptr;
-        for (std::size_t k = 0; k < stations; ++k) FormatFixed(row + kRowMargin + kLevelWidth * k, levels[k], kLevelWidth, 3);
+    // Every character is written below: a buffer of the right size need not be cleared first.
+    if (rows.size() != rowLength * static_cast<std::size_t>(days)) rows.resize(rowLength * static_cast<std::size_t>(days));
+    const float* levels = stations > 0 ? run.outarray.data() + run.Cell(iy, 1, 1) : nullptr;
+    for (int d = 0; d < days; ++d) {
+        char* row = &rows[rowLength * static_cast<std::size_t>(d)];
+        std::memset(row, ' ', kRowMargin);
+        for (std::size_t k = 0; k < stations; ++k)
+            FormatFixed(row + kRowMargin + kLevelWidth * k, levels[k * kDaySlots + static_cast<std::size_t>(d)], kLevelWidth, 3);
         row[rowLength - 2] = '\r';
         row[rowLength - 1] = '\n';
     }
@@ -104,7 +109,7 @@ std::string FormatDataRows(const RunData& run, int year) {
 }
 
 // Formats the rows of the next few years on other threads while this one writes the tables, one
-// after the other and in order.
+// after the other and in order. The few row buffers go round: a written one takes the next year.
 class RowsAhead {
 public:
     explicit RowsAhead(const RunData& run) : run_(run), next_(run.start_year) {
@@ -112,11 +117,16 @@ public:
     }
 
     std::string RowsOf(int year) {
-        if (pending_.empty() || pending_.front().first != year) return FormatDataRows(run_, year);
+        if (pending_.empty() || pending_.front().first != year) return FormatDataRows(run_, year, {});
         std::string rows = pending_.front().second.get();
         pending_.pop_front();
-        Launch();
         return rows;
+    }
+
+    // Gives back the rows of a written table, and sets the next year going.
+    void Written(std::string rows) {
+        spare_.push_back(std::move(rows));
+        Launch();
     }
 
 private:
@@ -124,14 +134,22 @@ private:
 
     void Launch() {
         if (next_ > run_.end_year) return;
+        std::string buffer;
+        if (!spare_.empty()) {
+            buffer = std::move(spare_.back());
+            spare_.pop_back();
+        }
         const RunData* run = &run_;
         const int year = next_++;
-        pending_.emplace_back(year, std::async(std::launch::async, [run, year] { return FormatDataRows(*run, year); }));
+        pending_.emplace_back(year, std::async(std::launch::async, [run, year, rows = std::move(buffer)]() mutable {
+                                  return FormatDataRows(*run, year, std::move(rows));
+                              }));
     }
 
     const RunData& run_;
     int next_;
     std::deque<std::pair<int, std::future<std::string>>> pending_;
+    std::vector<std::string> spare_;
 };
 
 }  // namespace
@@ -160,8 +178,10 @@ void WriteYearlyTables(RunData& run) {
         run.console.WriteEmpty();
         run.console.Write(Record() << "Opened unit=" << kTableChannel << " filename=" << tableName.view().substr(0, 30));
         WriteHeader(run, table, startDate);
-        table.WriteBlock(rowsAhead.RowsOf(year));
+        std::string rows = rowsAhead.RowsOf(year);
+        table.WriteBlock(rows);
         table.Close();
+        rowsAhead.Written(std::move(rows));
         run.console.Write(Record() << "fn=" << kTableChannel);
         run.LogAndShow(Record() << "Closed unit " << kTableChannel << " Filename=  " << tableName.view().substr(0, 30));
     }
