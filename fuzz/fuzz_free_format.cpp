@@ -40,39 +40,52 @@ private:
     long number_ = 0;
 };
 
-// One read of the chosen target type; the reader's state must agree with its answer.
-void ReadOne(FreeFormatReader& reader, std::uint8_t choice, bool& failed) {
+template <class T>
+std::string BytesOf(const T& value) {
+    return std::string(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+// One read of the chosen target type; the reader's state must agree with its answer. Returns the
+// answer and what the target then holds.
+std::string ReadOne(FreeFormatReader& reader, std::uint8_t choice, bool& failed) {
     bool ok = false;
+    std::string held;
     switch (choice % 6) {
         case 0: {
             std::int16_t v = 7;
             ok = reader.Read(v);
+            held = BytesOf(v);
             break;
         }
         case 1: {
             std::int32_t v = 7;
             ok = reader.Read(v);
+            held = BytesOf(v);
             break;
         }
         case 2: {
             float v = 7.0f;
             ok = reader.Read(v);
+            held = BytesOf(v);
             break;
         }
         case 3: {
             double v = 7.0;
             ok = reader.Read(v);
+            held = BytesOf(v);
             break;
         }
         case 4: {
             // A caller-owned field of any width, exactly as large as it says.
             std::vector<char> field(choice / 6 % 40, '#');
             ok = reader.Read(TextRef(field.empty() ? nullptr : field.data(), field.size()));
+            held.assign(field.begin(), field.end());
             break;
         }
         default: {
             FixedText<12> v("before");
             ok = reader.Read(v);
+            held = v.str();
             break;
         }
     }
@@ -80,16 +93,20 @@ void ReadOne(FreeFormatReader& reader, std::uint8_t choice, bool& failed) {
     FUZZ_CHECK(!(failed && ok));  // after a failure every read fails
     FUZZ_CHECK(!reader.DescribeError().empty());
     if (!ok) failed = true;
+    return (ok ? "+" : "-") + held;
 }
 
-void ReadTargets(FreeFormatReader& reader, std::string_view choices) {
+// Reads the chosen targets in turn; the answers and values, one entry per read.
+std::vector<std::string> ReadTargets(FreeFormatReader& reader, std::string_view choices) {
+    std::vector<std::string> results;
     bool failed = false;
     bool slash = false;
     for (const char c : choices) {
-        ReadOne(reader, static_cast<std::uint8_t>(c), failed);
+        results.push_back(ReadOne(reader, static_cast<std::uint8_t>(c), failed));
         FUZZ_CHECK(!(slash && !reader.SlashSeen()));
         slash = reader.SlashSeen();
     }
+    return results;
 }
 
 // The line reader returns exactly the reference lines, also after a step back and across refills.
@@ -146,7 +163,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (mode % 4) {
         case 0: {  // one record
             FreeFormatReader reader(input);
-            ReadTargets(reader, choices);
+            const std::vector<std::string> fromRecord = ReadTargets(reader, choices);
+            // A file of that one line reads the same, and ends where the record ends.
+            if (input.find('\n') == std::string_view::npos) {
+                MemoryLines line(input);
+                FreeFormatReader fromFile(line);
+                FUZZ_CHECK(ReadTargets(fromFile, choices) == fromRecord);
+                FUZZ_CHECK(fromFile.Error() == reader.Error());
+                FUZZ_CHECK(fromFile.OffendingText() == reader.OffendingText());
+            }
             break;
         }
         case 1: {  // lines in memory
