@@ -34,6 +34,23 @@ bool IsRealText(std::string_view t, std::size_t& exponentAt) {
     return expDigits > 0 && i == t.size();
 }
 
+// The text as a message can show it: bytes that are no printable characters as \xNN.
+std::string Printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += kHex[byte >> 4];
+            shown += kHex[byte & 0xF];
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 FreeFormatReader::FreeFormatReader(std::string_view record) : record_(record), started_(true) {}
@@ -236,8 +253,13 @@ std::string FreeFormatReader::DescribeError() const {
         case FreeFormatError::none:
             return "no error";
         case FreeFormatError::conversion:
-            if (std::string_view(errorWhat_) == "repeat count") return "'" + errorText_ + "' is not a valid repeat count";
-            return "'" + errorText_ + "' is not a valid " + errorWhat_;
+        {
+            std::string message(1, '\'');
+            message += Printable(errorText_);
+            message += "' is not a valid ";
+            message += errorWhat_;
+            return message;
+        }
         case FreeFormatError::endOfData:
             return source_ ? std::string("the file ended before all values were read")
                            : std::string("the line holds too few values");

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadEnd{"historical_level_binary",
                {{"levelstations.tb0", kList}, {kHistoricalFile, kHistoryHead + "02AB003,2,2015/03/01,\x01\xfe,\r\n"}},
                "2015\n2015\n", 2,
-               "Input error in 02AB003_Daily_Level_ts.csv, line 2: '\x01\xfe' is not a valid real number",
+               "Input error in 02AB003_Daily_Level_ts.csv, line 2: '\\x01\\xFE' is not a valid real number",
                kAfterStationList, kNoTableNorReport},
         // Only the first 512 characters of a data line are read: a level after them is missing.
         BadEnd{"historical_level_after_column_512",

@@ -104,6 +104,13 @@ TEST(FreeFormat, FailsOnBadValuesAndShortRecords) {
     EXPECT_EQ(INT32_MIN, big);
 }
 
+TEST(FreeFormat, MessagesShowUnprintableBytesAsHex) {
+    float level = 0;
+    FreeFormatReader reader(std::string_view("1\x01\xff\x00", 4));
+    EXPECT_FALSE(reader.Read(level));
+    EXPECT_EQ("'1\\x01\\xFF\\x00' is not a valid real number", reader.DescribeError());
+}
+
 TEST(FreeFormat, DoubledQuotesAndRepeatedText) {
     FixedText<12> a, b, c;
     FreeFormatReader reader("'it''s' 2*\"x y\"");
